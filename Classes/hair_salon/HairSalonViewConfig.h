@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velvetine {
+
+class HairSalonViewConfig {
+public:
+    static void Initialize() {}
+};
+
+} // namespace velvetine

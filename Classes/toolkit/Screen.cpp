@@ -1,0 +1,56 @@
+#include "toolkit/Screen.h"
+
+#include "app/GoogleAnalytics.h"
+#include "app/demoClass.h"
+#include "engine/input/Input.h"
+
+#include <utility>
+
+namespace velvetine {
+
+Screen::Screen() {
+    after(1.0f, &Screen::EnabledKeyBack);
+}
+
+void Screen::Touch_Enable() {
+    input().setEnabled(true);
+}
+
+void Screen::Touch_Disable() {
+    input().setEnabled(false);
+}
+
+void Screen::lockInput(float seconds) {
+    Touch_Disable();
+    after(seconds, &Screen::Touch_Enable);
+}
+
+void Screen::leave(const Route& route) {
+    if (!std::exchange(leaving_, true)) {
+        audio().stopAllLoops();
+        follow(route);
+    }
+}
+
+Activity::Activity(const std::string& screenView) {
+    GoogleAnalytics::sendScreen(screenView);
+    everyFrame(&Activity::moreappHide);
+}
+
+void Activity::backKeyReleased() {
+    stopAllActions();
+    audio().stopAllEffects();
+    Touch_Disable();
+    timers().cancelAll();
+    leave(route::kActivityBackKey);
+}
+
+void Activity::moreappHide() {
+    demoClass::ZORVPromotion_HideMoreButton();
+}
+
+void logTouchPoint(Vec2 point) {
+    logDebug(formatted("Vec2(POSX*%.0f,POSY*%.0f)", point.x, point.y));
+}
+
+} // namespace velvetine

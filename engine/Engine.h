@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/Services.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "engine/files/Assets.h"
+#include "engine/files/Settings.h"
+#include "engine/host/Application.h"
+#include "engine/host/HostPort.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+/// What a host drives. The host hands in all that touches the outside world (files, sound,
+/// randomness, and time by calling step), so a run can be replayed exactly.
+///
+/// There is one at a time. It is made, used and destroyed on one thread, on which a GL ES 2 context
+/// is current all the while.
+class Engine {
+public:
+    struct Setup {
+        std::filesystem::path assetFolder;
+        std::filesystem::path writableFolder; ///< Created if need be.
+        PixelSize frameSize;
+        std::uint32_t seed = 0;
+    };
+
+    /// Throws FatalError if the asset folder cannot be read. The arguments must outlive the engine.
+    Engine(const Setup& setup, Application& application, HostPort& host, AudioDevice& audioDevice);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Launches the application; its first scene is running afterwards. Throws FatalError if it
+    /// fails.
+    void launch();
+
+    /// Advances the game by one frame. In the background only the posted tasks run.
+    void step();
+
+    /// Draws the running scene on the host's surface, and the host's own `overlay` over it.
+    void draw(const Node* overlay = nullptr);
+    /// The two halves of draw(), for timing them apart: the first makes no GL call.
+    void batch(const Node* overlay = nullptr);
+    void submit();
+    /// What was drawn last.
+    Image readFrame() const { return Renderer::read({0, viewport_}); }
+
+    /// The block of the surface that is the frame, measured from the lower left corner.
+    void setViewport(const PixelRect& viewport) { viewport_ = viewport; }
+    /// From pixels of the surface, measured from the lower left corner, to the design space.
+    Vec2 toDesignSpace(Vec2 surfacePoint) const;
+
+    // What the player does. It reaches the game at the next step, unless the app is in the
+    // background.
+    void touch(TouchPhase phase, const Touch& touch);
+    void releaseBackKey();
+
+    /// Cancels every touch and tells the application.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return inBackground_; }
+
+    /// Unlike the other services, any thread may use this one.
+    Settings& settings() { return settings_; }
+
+private:
+    friend Assets& assets();
+    friend Audio& audio();
+    friend Director& director();
+    friend HostPort& host();
+    friend Input& input();
+    friend Random& randomSource();
+    friend Renderer& renderer();
+    friend TextureCache& textures();
+    friend PixelSize frameSize();
+    friend std::filesystem::path writablePath(std::string_view fileName);
+
+    Application& application_;
+    HostPort& host_;
+    Assets assets_;
+    std::filesystem::path writableFolder_;
+    Settings settings_;
+    Random random_;
+    Audio audio_;
+    Renderer renderer_;
+    TextureCache textures_;
+    Batcher batcher_;
+    Input input_;
+    Director director_;
+    PixelRect viewport_;
+    bool inBackground_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// An affine map of the plane, given by where it puts the two unit vectors and the origin.
+struct Transform {
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, 1};
+    Vec2 origin;
+
+    /// Scales and turns (clockwise) about `pivot`, and puts the pivot at `position`.
+    static Transform placing(Vec2 position, float degrees, Vec2 scale, Vec2 pivot = {});
+
+    /// The map that applies `inner` first and then this one.
+    Transform operator*(const Transform& inner) const;
+
+    Vec2 apply(Vec2 point) const { return xAxis * point.x + yAxis * point.y + origin; }
+
+    /// The point that maps to `point`, or kNowhere if the map is flat.
+    Vec2 unapply(Vec2 point) const;
+
+    /// The upright box round the mapped rectangle, or kEmptyRect if the map is flat.
+    Rect bounds(const Rect& rect) const;
+
+    /// Whether it squashes the plane to a line or a point, as a scale of 0 does.
+    bool isFlat() const;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/files/Assets.h"
+
+#include "engine/base/FatalError.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/files/Files.h"
+
+namespace engine {
+
+Assets::Assets(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        paths_.emplace(lowerCased(entry.path().filename().string()), entry.path());
+    }
+    if (paths_.empty()) {
+        throw FatalError("no assets in " + folder.string() + (error ? ": " + error.message() : ""));
+    }
+}
+
+std::optional<std::filesystem::path> Assets::find(std::string_view name) {
+    const auto found = paths_.find(lowerCased(name));
+    if (found == paths_.end()) {
+        reportFault(name, "the file is missing");
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::optional<std::string> Assets::read(std::string_view name) {
+    const auto path = find(name);
+    auto bytes = path ? readFile(*path) : std::nullopt;
+    if (!bytes) {
+        reportFault(name, "the file cannot be read");
+    }
+    return bytes;
+}
+
+void Assets::reportFault(std::string_view name, std::string_view fault) {
+    if (faulty_.insert(lowerCased(name)).second) {
+        logError("asset \"" + std::string(name) + "\": " + std::string(fault));
+    }
+}
+
+} // namespace engine

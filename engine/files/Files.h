@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The bytes of a regular file, or nothing if it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+// Both writers fill a temporary file and then give it its name, so whenever the process dies there
+// is a whole file under that name or none. A failure is logged and leaves nothing behind.
+
+/// Writes the file, in place of any older one.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Copies a file to the first free name of "a.png", "a (2).png", "a (3).png"..., making the folder
+/// if need be, and says which name it took. It never replaces a file.
+std::optional<std::filesystem::path> copyToNewFile(const std::filesystem::path& source,
+                                                   const std::filesystem::path& wanted);
+
+} // namespace engine

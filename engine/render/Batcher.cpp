@@ -1,0 +1,47 @@
+#include "engine/render/Batcher.h"
+
+namespace engine {
+namespace {
+
+Pixel vertexColor(const QuadStyle& style) {
+    const auto faded = [&](int channel) {
+        return static_cast<std::uint8_t>(channel * style.opacity / kOpaque);
+    };
+    // With premultiplied colours, less alpha means more of the background shines through, so
+    // glowing and covering particles need no change of blend.
+    const auto cover =
+        static_cast<std::uint8_t>(static_cast<float>(style.opacity) * (1 - style.glow));
+    return {faded(style.tint.r), faded(style.tint.g), faded(style.tint.b), cover};
+}
+
+} // namespace
+
+void Batcher::begin(Vec2 viewSize) {
+    view_.size = viewSize;
+    vertices_.clear();
+    batches_.clear();
+}
+
+void Batcher::add(const Picture& picture, const Transform& transform, const QuadStyle& style) {
+    if (!picture.texture || style.opacity == 0 ||
+        !transform.bounds(picture.ink).intersects(view_)) {
+        return;
+    }
+    const Pixel color = vertexColor(style);
+    const bool covers = picture.opaque && color.a == kOpaque && style.blend == Blend::Normal;
+    const Blend blend = covers ? Blend::Replace : style.blend;
+
+    const Batch* open = batches_.empty() ? nullptr : &batches_.back();
+    if (open == nullptr || open->texture != picture.texture.get() || open->blend != blend ||
+        open->material != style.material || open->quads == kMaxQuadsInBatch) {
+        batches_.push_back({picture.texture.get(), style.material, blend, vertices_.size(), 0});
+    }
+    ++batches_.back().quads;
+
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        vertices_.push_back({transform.apply(picture.ink.origin + picture.ink.size * corner),
+                             picture.uv.origin + picture.uv.size * corner, color});
+    }
+}
+
+} // namespace engine

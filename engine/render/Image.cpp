@@ -1,0 +1,157 @@
+#include "engine/render/Image.h"
+
+#include "engine/base/Text.h"
+
+#include <algorithm>
+#include <png.h>
+
+namespace engine {
+namespace {
+
+std::uint8_t multiplied(int channel, int alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+std::uint8_t divided(int channel, int alpha) {
+    return static_cast<std::uint8_t>(
+        alpha == 0 ? 0 : std::min(255, (channel * 255 + alpha / 2) / alpha));
+}
+
+Pixel averageOf(const Image& image, const PixelRect& block) {
+    std::uint64_t r = 0, g = 0, b = 0, a = 0, count = 0;
+    for (int y = block.y; y < std::min(block.y + block.size.height, image.size().height); ++y) {
+        for (int x = block.x; x < std::min(block.x + block.size.width, image.size().width); ++x) {
+            const Pixel& pixel = image.at(x, y);
+            r += pixel.r;
+            g += pixel.g;
+            b += pixel.b;
+            a += pixel.a;
+            ++count;
+        }
+    }
+    const auto mean = [&](std::uint64_t sum) { return static_cast<std::uint8_t>(sum / count); };
+    return {mean(r), mean(g), mean(b), mean(a)};
+}
+
+int dividedRoundingUp(int value, int divisor) {
+    return (value + divisor - 1) / divisor;
+}
+
+} // namespace
+
+Image::Image(PixelSize size) : size_(size), pixels_(indexOf(0, size.height)) {}
+
+std::optional<Image> Image::decodePng(std::string_view bytes, std::string& fault) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0) {
+        if (std::int64_t{png.width} * png.height > kMaxPixels) {
+            fault = formatted("the picture is too large (%u x %u)", png.width, png.height);
+            png_image_free(&png);
+            return std::nullopt;
+        }
+        const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+        png.format = PNG_FORMAT_RGBA;
+        Image image({static_cast<int>(png.width), static_cast<int>(png.height)});
+        if (png_image_finish_read(&png, nullptr, image.data(), 0, nullptr) != 0) {
+            if (hasAlpha) {
+                image.premultiply();
+            }
+            return image;
+        }
+    }
+    fault = formatted("not a readable PNG picture (%s)", png.message);
+    return std::nullopt;
+}
+
+std::optional<std::string> Image::encodePng(Alpha alpha) const {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(size_.width);
+    png.height = static_cast<png_uint_32>(size_.height);
+    png.format = alpha == Alpha::Keep ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png.flags = PNG_IMAGE_FLAG_FAST; // A snapshot is saved within a frame.
+
+    std::vector<std::uint8_t> rows(PNG_IMAGE_SIZE(png));
+    auto out = rows.begin();
+    for (const Pixel& pixel : pixels_) {
+        for (const std::uint8_t channel : {pixel.r, pixel.g, pixel.b}) {
+            *out++ = alpha == Alpha::Keep ? divided(channel, pixel.a) : channel;
+        }
+        if (alpha == Alpha::Keep) {
+            *out++ = pixel.a;
+        }
+    }
+
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(length, '\0');
+    if (png_image_write_to_memory(&png, bytes.data(), &length, 0, rows.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+void Image::premultiply() {
+    for (Pixel& p : pixels_) {
+        p = {multiplied(p.r, p.a), multiplied(p.g, p.a), multiplied(p.b, p.a), p.a};
+    }
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < size_.height / 2; ++y) {
+        std::swap_ranges(&at(0, y), &at(0, y) + size_.width, &at(0, size_.height - 1 - y));
+    }
+}
+
+void Image::paste(const Image& source, const PixelRect& block, int x, int y) {
+    for (int row = 0; row < block.size.height; ++row) {
+        std::copy_n(&source.at(block.x, block.y + row), block.size.width, &at(x, y + row));
+    }
+}
+
+Image Image::shrunkToFit(int maxSide) const {
+    const int factor = std::max(1, dividedRoundingUp(std::max(size_.width, size_.height), maxSide));
+    Image result({dividedRoundingUp(size_.width, factor), dividedRoundingUp(size_.height, factor)});
+    for (int y = 0; y < result.size_.height; ++y) {
+        for (int x = 0; x < result.size_.width; ++x) {
+            result.at(x, y) = averageOf(*this, {x * factor, y * factor, {factor, factor}});
+        }
+    }
+    return result;
+}
+
+PixelRect Image::inkBounds() const {
+    int left = size_.width, right = -1, top = size_.height, bottom = -1;
+    for (int y = 0; y < size_.height; ++y) {
+        int first = 0;
+        while (first < size_.width && at(first, y).a == 0) {
+            ++first;
+        }
+        if (first == size_.width) {
+            continue;
+        }
+        int last = size_.width - 1;
+        while (at(last, y).a == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (bottom < 0) {
+        return {};
+    }
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    return {left,
+            top,
+            {std::min(right + 2, size_.width) - left, std::min(bottom + 2, size_.height) - top}};
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/ShaderProgram.h"
+
+#include "engine/base/Log.h"
+
+#include <GLES2/gl2.h>
+#include <array>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexSource = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec2 u_viewSize;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+
+void main() {
+    gl_Position = vec4(a_position / u_viewSize * 2.0 - 1.0, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+void attach(GLuint program, GLenum kind, std::string_view source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_FALSE) {
+        std::array<char, 512> message{};
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+        logError(std::string("a shader does not compile: ") + message.data());
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+} // namespace
+
+ShaderProgram::ShaderProgram(std::string_view fragmentSource) : id_(glCreateProgram()) {
+    attach(id_, GL_VERTEX_SHADER, kVertexSource);
+    attach(id_, GL_FRAGMENT_SHADER, fragmentSource);
+    glBindAttribLocation(id_, kPosition, "a_position");
+    glBindAttribLocation(id_, kTexCoord, "a_texCoord");
+    glBindAttribLocation(id_, kColor, "a_color");
+    glLinkProgram(id_);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        logError("a shader program does not link");
+    }
+    viewSizeLocation_ = glGetUniformLocation(id_, "u_viewSize");
+}
+
+ShaderProgram::~ShaderProgram() {
+    glDeleteProgram(id_);
+}
+
+void ShaderProgram::use(Vec2 viewSize) const {
+    glUseProgram(id_);
+    glUniform2f(viewSizeLocation_, viewSize.x, viewSize.y);
+}
+
+void ShaderProgram::setFloat(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(id_, uniform), value);
+}
+
+void ShaderProgram::setMatrix3(const char* uniform, const float* values) const {
+    glUniformMatrix3fv(glGetUniformLocation(id_, uniform), 1, GL_FALSE, values);
+}
+
+} // namespace engine

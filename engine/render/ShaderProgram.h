@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string_view>
+
+namespace engine {
+
+/// The standard sprite vertex shader linked with a fragment shader, which can use:
+///
+///     varying vec2 v_texCoord;
+///     varying vec4 v_color;          // tint and opacity, premultiplied
+///     uniform sampler2D u_texture;   // premultiplied
+class ShaderProgram {
+public:
+    enum Attribute : unsigned { kPosition, kTexCoord, kColor };
+
+    /// A program that does not compile is logged, and draws nothing.
+    explicit ShaderProgram(std::string_view fragmentSource);
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+    ~ShaderProgram();
+
+    /// Makes it the current program, for a pass over the area from the origin to `viewSize`.
+    void use(Vec2 viewSize) const;
+
+    // For the current program.
+    void setFloat(const char* uniform, float value) const;
+    /// The nine values are handed over as they are, so the shader reads them column by column.
+    void setMatrix3(const char* uniform, const float* values) const;
+
+private:
+    unsigned id_ = 0;
+    int viewSizeLocation_ = -1;
+};
+
+} // namespace engine
