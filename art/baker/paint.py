@@ -1,0 +1,74 @@
+"""Named values, colour arithmetic and gradients written in one line."""
+
+import re
+
+from lxml import etree
+from PIL import ImageColor
+
+from . import SourceError
+from .geometry import numbers
+
+DIRECTIONS = {"down": (0, 0, 0, 1), "up": (0, 1, 0, 0), "right": (0, 0, 1, 0), "left": (1, 0, 0, 0),
+              "diagonal": (0, 0, 1, 1)}
+SHADOW_TINT = (58, 12, 48)
+
+
+def _rgb(colour):
+    try:
+        return ImageColor.getrgb(colour)[:3]
+    except ValueError:
+        raise SourceError(f"'{colour}' is not a colour") from None
+
+
+def _colour_function(match):
+    name, (first, *other, amount) = match[1], [part.strip() for part in match[2].split(",")]
+    start, amount = _rgb(first), float(amount)
+    if name == "dark":  # Weak channels fall fastest, so a shadow is richer than its colour, not greyer.
+        end = [0.35 * c * (c / max(*start, 1)) ** 2 + 0.35 * tint for c, tint in zip(start, SHADOW_TINT)]
+    else:
+        end = _rgb(other[0]) if name == "mix" else (255, 255, 255)
+    return "#" + "".join(f"{round(a + (b - a) * amount):02x}" for a, b in zip(start, end))
+
+
+def substitute(text, values):
+    """The text with every $name filled in and every mix(), dark() and light() worked out."""
+    def look_up(match):
+        name = match[1] or match[2]
+        if name not in values:
+            raise SourceError(f"nothing is called ${name}")
+        return substitute(values[name], values)
+
+    text = re.sub(r"\$(?:\{([\w-]+)\}|([a-zA-Z][\w-]*))", look_up, text)
+    changed = True
+    while changed:
+        text, changed = re.subn(r"\b(mix|dark|light)\(([^()]*)\)", _colour_function, text)
+    return text
+
+
+def colour_and_opacity(text):
+    colour, _, opacity = text.partition("/")
+    return colour, opacity or "1"
+
+
+def gradient(text):
+    """The gradient element for 'linear(...)' or 'radial(...)', or None for any other paint."""
+    match = re.fullmatch(r"(linear|radial)\((.*)\)", text.strip(), re.S)
+    if not match:
+        return None
+    kind, stops = match[1], [part.strip() for part in match[2].split(",")]
+    element = etree.Element(f"{kind}Gradient")
+    names = ("x1", "y1", "x2", "y2") if kind == "linear" else ("cx", "cy", "r", "fx", "fy")
+    place = DIRECTIONS["down"] if kind == "linear" else ()
+    if stops[0] in DIRECTIONS:
+        place = DIRECTIONS[stops.pop(0)]
+    elif re.match(r"[-.\d]", stops[0]):
+        place = numbers(stops.pop(0))
+        if max(map(abs, place)) > 1.5:
+            element.set("gradientUnits", "userSpaceOnUse")
+    element.attrib.update({name: str(value) for name, value in zip(names, place)})
+    for i, stop in enumerate(stops):
+        paint, *offset = stop.split()
+        colour, opacity = colour_and_opacity(paint)
+        etree.SubElement(element, "stop", {"offset": offset[0] if offset else str(i / max(len(stops) - 1, 1)),
+                                           "stop-color": colour, "stop-opacity": opacity})
+    return element
