@@ -1,12 +1,15 @@
 #include "engine/render/Image.h"
 
 #include "engine/base/Text.h"
+#include "engine/files/Files.h"
 
 #include <algorithm>
 #include <png.h>
 
 namespace engine {
 namespace {
+
+constexpr std::int64_t kMaxPixels = 64'000'000;
 
 std::uint8_t multiplied(int channel, int alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
@@ -41,12 +44,20 @@ int dividedRoundingUp(int value, int divisor) {
 
 Image::Image(PixelSize size) : size_(size), pixels_(indexOf(0, size.height)) {}
 
+bool Image::isTooLarge(std::int64_t width, std::int64_t height, std::string& fault) {
+    if (width * height <= kMaxPixels) {
+        return false;
+    }
+    fault =
+        "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+    return true;
+}
+
 std::optional<Image> Image::decodePng(std::string_view bytes, std::string& fault) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0) {
-        if (std::int64_t{png.width} * png.height > kMaxPixels) {
-            fault = formatted("the picture is too large (%u x %u)", png.width, png.height);
+        if (isTooLarge(png.width, png.height, fault)) {
             png_image_free(&png);
             return std::nullopt;
         }
@@ -60,7 +71,7 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string& fault
             return image;
         }
     }
-    fault = formatted("not a readable PNG picture (%s)", png.message);
+    fault = formatted("it is not a readable picture (%s)", png.message);
     return std::nullopt;
 }
 
@@ -152,6 +163,17 @@ PixelRect Image::inkBounds() const {
 
 bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
+std::optional<std::string> readPictureFile(const std::filesystem::path& path, std::string& fault) {
+    constexpr std::uintmax_t kMaxBytes = kMaxPixels * (sizeof(Pixel) + 1);
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kMaxBytes && !error) {
+        fault = "the file is too large";
+        return std::nullopt;
+    }
+    fault = "the file is missing or unreadable";
+    return readFile(path);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ enum class Alpha { Drop, Keep };
 /// Pixels in memory, top row first, with their colours multiplied by their alpha.
 class Image {
 public:
-    /// No picture larger than this is decoded, so a bad header cannot exhaust the memory.
-    static constexpr std::int64_t kMaxPixels = 64'000'000;
+    /// Whether a picture is too large to decode, so that a bad header cannot exhaust the memory.
+    /// If it is, `fault` says so.
+    static bool isTooLarge(std::int64_t width, std::int64_t height, std::string& fault);
 
     Image() = default;
     /// A transparent image.
@@ -63,5 +65,9 @@ private:
     PixelSize size_;
     std::vector<Pixel> pixels_;
 };
+
+/// The bytes of a picture file from outside the game. Gives nothing, and says why in `fault`, if
+/// the file cannot be read or is larger than any picture that would be decoded.
+std::optional<std::string> readPictureFile(const std::filesystem::path& path, std::string& fault);
 
 } // namespace engine

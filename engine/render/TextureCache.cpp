@@ -3,7 +3,6 @@
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 #include "engine/files/Assets.h"
-#include "engine/files/Files.h"
 #include "engine/render/Image.h"
 
 #include <algorithm>
@@ -97,16 +96,9 @@ void TextureCache::loadTogether(const std::vector<std::string>& names) {
 }
 
 PicturePtr TextureCache::loadFile(const std::filesystem::path& path) {
-    // Room for the largest picture that would be decoded, stored without compression.
-    constexpr std::uintmax_t kMaxFileBytes = Image::kMaxPixels * 5;
-    std::error_code error;
-    std::string fault = "the file is missing or unreadable";
-    std::optional<Image> image;
-    if (std::filesystem::file_size(path, error) > kMaxFileBytes && !error) {
-        fault = "the file is too large";
-    } else if (const auto bytes = readFile(path)) {
-        image = Image::decodePng(*bytes, fault);
-    }
+    std::string fault;
+    const auto bytes = readPictureFile(path, fault);
+    auto image = bytes ? Image::decodePng(*bytes, fault) : std::nullopt;
     if (!image) {
         logWarning("cannot show " + path.string() + ": " + fault);
         return nullptr;
