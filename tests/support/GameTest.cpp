@@ -45,7 +45,7 @@ void GameTest::relaunchWithAsset(const std::string& name,
     Session::Options options;
     const fs::path copy = scratch.path() / "assets";
     fs::remove_all(copy);
-    fs::copy(options.assets, copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(fs::canonical(options.assets), copy);
     fs::remove(copy / name);
     if (content) {
         ASSERT_TRUE(replaceFile(copy / name, *content));

@@ -1,0 +1,74 @@
+#include "hair_salon/HairStrand.h"
+
+#include "engine/render/TextureCache.h"
+#include "hair_salon/HairTool.h"
+
+namespace velvetine {
+namespace {
+
+constexpr float kStubbleScale = 0.04f * POSAVG;
+constexpr float kWidestStubble = 0.05f * POSAVG;
+
+struct StylePictures {
+    const char* still;
+    const char* stirred;
+};
+
+constexpr StylePictures picturesOf(HairStyle style) {
+    switch (style) {
+    case HairStyle::Curl: return {"HV_Curl_Hair_1.png", "HV_Curl_Hair_2.png"};
+    case HairStyle::SoftCurl: return {"HV_Soft_Curl_Hair_1.png", "HV_Soft_Curl_Hair_2.png"};
+    default: return {"HV_Straight_Hair_1.png", "HV_Straight_Hair_2.png"};
+    }
+}
+
+} // namespace
+
+std::vector<std::string> HairStrand::pictures() {
+    std::vector<std::string> names;
+    for (HairStyle style : {HairStyle::Straight, HairStyle::Curl, HairStyle::SoftCurl}) {
+        names.insert(names.end(), {picturesOf(style).still, picturesOf(style).stirred});
+    }
+    return names;
+}
+
+HairStrand::HairStrand(Side side, Vec2 root)
+    : Sprite(textures().load(picturesOf(HairStyle::Straight).still)), side_(side),
+      style_(isFront() ? HairStyle::Untouched : HairStyle::Straight) {
+    setPosition(root);
+    setScale(layout(1, 1));
+    setAnchor({0.5f, isFront() ? 0.05f : 0.04f});
+    setTint(HairColourPalette.front());
+}
+
+void HairStrand::setStyle(HairStyle style) {
+    style_ = style;
+    setPicture(picturesOf(style).still);
+}
+
+bool HairStrand::isStubble() const {
+    return scale().x <= kWidestStubble;
+}
+
+void HairStrand::trimToStubble() {
+    setScale(kStubbleScale);
+}
+
+bool HairStrand::isHitBy(Vec2 worldPoint, float lift) const {
+    return Rect{{}, size()}.contains(toLocal(worldPoint) + Vec2{0, lift});
+}
+
+void HairStrand::pointAwayFrom(Vec2 point) {
+    const Vec2 towards = point - position();
+    setRotation(270 - std::atan2(towards.y, towards.x) * kDegreesPerRadian);
+}
+
+void HairStrand::flutter() {
+    const float pace = randomSource().between(0.05f, 0.2f);
+    if (style_ != HairStyle::Untouched) {
+        const auto [still, stirred] = picturesOf(style_);
+        run(forever(animate({still, stirred}, pace)));
+    }
+}
+
+} // namespace velvetine

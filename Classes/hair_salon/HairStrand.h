@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "hair_salon/DefaultHairstyle.h"
+
+namespace velvetine {
+
+/// One lock of hair. Its position is its root, its rotation the way it points (180 is straight
+/// down), and its vertical scale its length.
+class HairStrand : public Sprite {
+public:
+    enum class Side { Front, Back };
+
+    /// The rotation of wet hair, which nothing else marks.
+    static constexpr float kHangingDown = 180;
+
+    /// Every picture that a strand can show.
+    static std::vector<std::string> pictures();
+
+    HairStrand(Side side, Vec2 root);
+
+    bool isFront() const { return side_ == Side::Front; }
+    float length() const { return scale().y; }
+    void setLength(float length) { setScaleY(length); }
+
+    HairStyle style() const { return style_; }
+    void setStyle(HairStyle style);
+
+    /// Whether it is neither trimmed off nor shaved.
+    bool isPresent() const { return isVisible() && !isStubble(); }
+    bool isStubble() const;
+    void trimToStubble();
+
+    /// Whether a point of the window lies on its picture, once moved `lift` towards the tip.
+    bool isHitBy(Vec2 worldPoint, float lift = 0) const;
+
+    void pointAwayFrom(Vec2 point);
+    /// Flips between its style's two pictures, at a pace of its own, until its actions are stopped.
+    void flutter();
+
+    /// Its rotation when it was last wetted or stroked. The next stroke works from this.
+    float settledRotation() const { return settledRotation_; }
+    void settle() { settledRotation_ = rotation(); }
+
+private:
+    Side side_;
+    HairStyle style_;
+    float settledRotation_ = 0;
+};
+
+} // namespace velvetine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "hair_salon/HairTool.h"
+
+#include <vector>
+
+namespace velvetine {
+
+/// The dressing table: seven pages of tools and colour bottles, of which exactly one is armed and
+/// wiggles.
+class SalonPanel {
+public:
+    enum class Tap { Missed, TurnedPage, ArmedTool };
+
+    /// The small pictures that stand on it.
+    static std::vector<std::string> pictures();
+
+    explicit SalonPanel(Node& salon);
+
+    /// Answers a tap at a point of the salon's layer.
+    Tap tap(Vec2 point);
+
+    HairTool armedTool() const { return armed_->tool; }
+    /// The colour in the armed bottle.
+    Color currentTint() const { return armed_->parts.back()->tint(); }
+
+private:
+    /// A tool, or a bottle, which is two sprites moving as one.
+    struct Item {
+        HairTool tool;
+        int page;
+        bool leadsPage; ///< Armed when its page is turned to.
+        Vec2 home;
+        Sprite* shadow;
+        std::vector<Sprite*> parts;
+    };
+
+    void addTools(Node& salon);
+    void addBottles(Node& salon);
+
+    void turnPage(Sprite& arrow, int step);
+    void showPage(int page);
+    /// Puts everything else on the item's page at rest, and hides the other pages.
+    void arm(const Item& chosen, float rise);
+
+    std::vector<Item> items_;
+    const Item* armed_ = nullptr;
+    Sprite* nextArrow = nullptr;
+    Sprite* previousArrow = nullptr;
+};
+
+} // namespace velvetine

@@ -1,0 +1,188 @@
+#include "tests/hair_salon/SalonTest.h"
+
+#include "engine/render/Renderer.h"
+
+namespace velvetine {
+namespace {
+
+using HairTools = SalonTest;
+using Strand = const HairStrand&;
+
+constexpr long kAllStrands = 224;
+constexpr const char* kBubble = "HV_ShampooBubble.png";
+constexpr const char* kDrop = "HV_sprywater.png";
+
+auto styled(HairStyle style) {
+    return [style](Strand strand) { return strand.style() == style; };
+}
+
+auto pointing(float degrees) {
+    return [degrees](Strand strand) { return std::abs(strand.rotation() - degrees) < 0.01f; };
+}
+
+TEST_F(HairTools, SheArrivesWithHerScalpCoveredAndHerEyesClear) {
+    EXPECT_EQ(strands(styled(HairStyle::Untouched)), 93);
+    EXPECT_EQ(strands(styled(HairStyle::Straight)), 2 + 31);
+    EXPECT_EQ(strands(styled(HairStyle::SoftCurl)), 44 + 54);
+    EXPECT_EQ(strands([](Strand s) {
+                  return std::abs(s.rotation()) < 148.5f || std::abs(s.rotation()) > 178.8f;
+              }),
+              0);
+
+    const Image withHair = game->screenshot();
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    const Image bald = game->screenshot();
+    EXPECT_EQ(changedShare(withHair, bald, {onScreen({290, 740}), {188, 52}}, 50), 1);
+    EXPECT_EQ(changedShare(withHair, bald, {onScreen({268, 590}), {232, 48}}), 0);
+}
+
+TEST_F(HairTools, ShampooLathersTheShowerRinsesAndTheTowelDries) {
+    drag({250, 1000}, {500, 1000});
+    drag({605, 600}, {605, 450});
+    game->wait(0.5);
+    EXPECT_FALSE(shows(*game, kBubble)) << "off the hair, or too far right";
+
+    hold({250, 780}, {500, 780});
+    for (int frame = 0; frame < 400; ++frame) {
+        game->step();
+        ASSERT_TRUE(shows(*game, "HV_eyeclose.png")) << "a blink must not open her eyes";
+    }
+    lift();
+    EXPECT_TRUE(shows(*game, "HV_EyeLash.png"));
+    EXPECT_GT(spritesOf(*game, kBubble).size(), 15u);
+
+    pick("HV_Panel_Shower.png");
+    EXPECT_TRUE(shows(*game, kBubble));
+    sweep();
+    EXPECT_FALSE(shows(*game, kBubble));
+    EXPECT_EQ(strands(pointing(180)), kAllStrands);
+    EXPECT_TRUE(shows(*game, kDrop));
+
+    pick("HV_Panel_Towel.png");
+    game->wait(5.1);
+    EXPECT_EQ(strands(pointing(181)), 139);
+    EXPECT_EQ(strands(pointing(179)), 85);
+    drag({60, 140}, {760, 140});
+    drag({60, 300}, {760, 300});
+    sweep();
+    game->wait(1.1);
+    EXPECT_FALSE(shows(*game, kDrop));
+}
+
+TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
+    const auto stirred = [](Strand s) { return s.pictureName().ends_with("_2.png"); };
+    const Vec2 dryer{700, 600};
+    pick("HV_Panel_Dryer.png");
+    game->down(onScreen({700, 500}));
+    EXPECT_THAT(loops(), testing::ElementsAre("hair dryer.mp3"));
+    game->move(onScreen(dryer));
+    game->wait(4);
+
+    for (const HairStrand* strand : hair().all()) {
+        const Vec2 root = strand->position();
+        const Vec2 tip = strand->transform().apply(strand->size() * Vec2{0.5f, 1});
+        ASSERT_NEAR(distance(dryer, tip), distance(dryer, root) + distance(root, tip), 0.1);
+        ASSERT_NEAR(strand->z(), strand->isFront() ? 1800 - distance(dryer, root) : 0, 1);
+        ASSERT_FALSE(strand->style() == HairStyle::Untouched && stirred(*strand));
+    }
+    EXPECT_GT(strands(stirred), 30);
+    EXPECT_TRUE(shows(*game, "HV_bloweye2.png"));
+
+    lift();
+    EXPECT_EQ(strands(&HairStrand::isBusy), 0);
+    EXPECT_TRUE(shows(*game, "HV_lips_Normal.png"));
+}
+
+TEST_F(HairTools, TheCombLaysStrandsAlongTheDragFromWhereItBegan) {
+    pick("HV_Panel_Comb.png");
+    drag({300, 720}, {460, 720});
+    EXPECT_GT(strands(pointing(90)), 20);
+
+    game->down(onScreen({60, 400}));
+    game->move(onScreen({60, 500}));
+    game->move(onScreen({180, 520}));
+    EXPECT_GT(strands(pointing(45)), 0);
+}
+
+TEST_F(HairTools, ScissorsOnlyShortenAndTheirClippingsVanish) {
+    pick("HV_Panel_Scissor.png");
+    std::map<const HairStrand*, float> before;
+    for (const HairStrand* strand : hair().all()) {
+        before[strand] = strand->length();
+    }
+    const int nodes = game->nodeCount();
+    hold({60, 480}, {300, 480});
+    EXPECT_GT(game->nodeCount(), nodes);
+    lift();
+    sweep();
+    game->wait(0.6);
+
+    EXPECT_EQ(game->nodeCount(), nodes);
+    EXPECT_GT(strands([&](Strand s) { return s.length() < before[&s]; }), 150);
+    EXPECT_EQ(strands([&](Strand s) { return s.length() > before[&s]; }), 0);
+    EXPECT_EQ(strands(&HairStrand::isPresent), kAllStrands);
+}
+
+TEST_F(HairTools, SheCanBeTrimmedShavedBaldAndGrownBack) {
+    pick("HV_Panel_Trimmer.png");
+    sweep(15);
+    EXPECT_GT(strands(&HairStrand::isStubble), 150);
+    EXPECT_EQ(strands(&HairStrand::isVisible), kAllStrands);
+
+    pick("HV_ToolRazor.png");
+    sweep(7);
+    EXPECT_EQ(strands(&HairStrand::isVisible), 0);
+
+    pick("HV_Panel_Hairoil.png");
+    sweep(15);
+    EXPECT_EQ(strands(&HairStrand::isPresent), kAllStrands);
+    sweep(15);
+    EXPECT_GT(strands([](Strand s) { return s.length() >= 1; }), 100);
+    EXPECT_EQ(strands([](Strand s) { return s.length() >= 1.1f; }), 0);
+}
+
+TEST_F(HairTools, EachIronLeavesItsOwnStyle) {
+    const std::pair<const char*, const char*> irons[] = {
+        {"HV_Panel_Curlytool.png", "HV_Curl_Hair_1.png"},
+        {"HV_Panel_Straightner.png", "HV_Straight_Hair_1.png"},
+        {"HV_Panel_SoftCurly.png", "HV_Soft_Curl_Hair_1.png"},
+    };
+    for (const auto& [iron, lock] : irons) {
+        pick(iron);
+        sweep();
+        EXPECT_GT(spritesOf(*game, lock).size(), 215u) << iron;
+    }
+}
+
+TEST_F(HairTools, MixedStylesInTheWindTakeFewDrawCalls) {
+    pick("HV_Panel_Curlytool.png");
+    drag({200, 780}, {380, 780});
+    pick("HV_Panel_Dryer.png");
+    hold({700, 400}, {700, 800});
+
+    const long before = renderer().drawCalls();
+    game->engine().draw();
+    EXPECT_LE(renderer().drawCalls() - before, 20);
+}
+
+TEST_F(HairTools, EveryBottleDyesTheStrandsUnderTheFinger) {
+    turnPages(3);
+    for (std::size_t bottle = 0; bottle < HairColourPalette.size(); ++bottle) {
+        if (bottle % 4 == 0) {
+            turnPages(1);
+        } else {
+            game->tap(spritesOf(*game, "HV_Color_Bottle_Part2.png").at(bottle % 4).at);
+        }
+        drag({330, 770}, {440, 770});
+        EXPECT_TRUE(shows(*game, "HV_HairParticleImage.png"));
+        EXPECT_GT(strands([&](Strand s) { return s.tint() == HairColourPalette[bottle]; }), 20)
+            << bottle;
+        EXPECT_EQ(hair().FrontHair().front()->tint(), HairColourPalette.front());
+    }
+    EXPECT_FALSE(shows(*game, "HV_next.png"));
+}
+
+} // namespace
+} // namespace velvetine
