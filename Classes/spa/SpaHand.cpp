@@ -1,0 +1,50 @@
+#include "spa/SpaHand.h"
+
+#include "spa/SpaLayout.h"
+#include "toolkit/Factories.h"
+
+namespace velvetine {
+
+SpaHand::SpaHand(Node& screen) {
+    for (const SpaSlotLayout& row : spaSlots()) {
+        if (row.inHand.picture != nullptr) {
+            handTool[row.slot] = createSprite(&screen, row.inHand.picture, kParked, row.inHand.z);
+            sprite(row.slot).setAnchor(row.inHand.anchor);
+        }
+    }
+    sprite(SpaToolSlot::Spray).setFlippedX(true);
+}
+
+void SpaHand::take(SpaToolSlot slot, Vec2 touch) {
+    const auto& inHand = layoutOf(slot).inHand;
+    currentTool = slot;
+    sprite(slot).stopAllActions();
+    sprite(slot).setPosition(touch);
+    sprite(slot).setScale(inHand.scale);
+    sprite(slot).setZ(inHand.z);
+}
+
+void SpaHand::follow(Vec2 touch) {
+    sprite(currentTool).setPosition(touch + layoutOf(currentTool).inHand.fromFinger);
+}
+
+void SpaHand::leaveOnFace(int z) {
+    sprite(currentTool).setZ(z);
+    onFace_.insert(currentTool);
+    release();
+}
+
+void SpaHand::flyAway(SpaToolSlot slot, Vec2 to, float seconds) {
+    onFace_.erase(slot);
+    sprite(slot).run(sequence(moveTo(seconds, to), place(kParked), scaleTo(0, 0.0f)));
+}
+
+void SpaHand::parkAll() {
+    onFace_.clear();
+    for (const auto& [slot, copy] : handTool) {
+        copy->stopAllActions();
+        copy->setPosition(kParked);
+    }
+}
+
+} // namespace velvetine

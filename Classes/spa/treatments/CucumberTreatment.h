@@ -1,0 +1,26 @@
+#pragma once
+
+#include "spa/treatments/SpaTreatment.h"
+
+namespace velvetine {
+
+/// A slice of cucumber goes on each eye, and the shower rinses them off.
+class CucumberTreatment : public SpaTreatment {
+public:
+    explicit CucumberTreatment(SpaStage& stage);
+
+    void pickUp(SpaToolSlot tool, Vec2 touch) override;
+    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pageTurned() override;
+
+private:
+    void offerSlice(SpaToolSlot slice);
+    void aimShower(Vec2 touch);
+    void Remove_Cucumber();
+    void CucumberDelay();
+
+    std::array<bool, 2> eyeSlot{};
+    bool cucumbersPlaced = false;
+};
+
+} // namespace velvetine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "spa/treatments/SpaTreatment.h"
+
+namespace velvetine {
+
+/// The glow sponge and the shine sponge are each rubbed over the face without leaving it.
+class SpongeTreatment : public SpaTreatment {
+public:
+    explicit SpongeTreatment(SpaStage& stage);
+
+    void pickUp(SpaToolSlot tool, Vec2 touch) override;
+    void drag(SpaToolSlot tool, Vec2 touch) override;
+
+private:
+    int moves_ = 0;
+};
+
+} // namespace velvetine
