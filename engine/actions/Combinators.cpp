@@ -60,10 +60,10 @@ public:
     Repeat(std::optional<int> times, ActionPtr body) : times_(times), body_(std::move(body)) {}
 
     std::optional<double> advance(const ActionContext& context, double seconds) override {
-        for (bool wholeRound = false; !times_ || rounds_ < *times_; wholeRound = true) {
+        while (!times_ || rounds_ < *times_) {
             const auto leftover = body_->advance(context, seconds);
             // An endless round that takes no time runs once a frame instead of hanging it.
-            if (!leftover || context.stopped || (!times_ && wholeRound && *leftover >= seconds)) {
+            if (!leftover || context.stopped || (!times_ && *leftover >= seconds)) {
                 return std::nullopt;
             }
             seconds = *leftover;

@@ -1,0 +1,122 @@
+#include "app/SharedState.h"
+#include "tests/support/GameTest.h"
+
+namespace velvetine {
+namespace {
+
+using testing::ElementsAre;
+using LaunchTest = GameTest;
+
+TEST_F(LaunchTest, TellsTheHostWritesTheKeysAndShowsASilentSplash) {
+    game->wait(5);
+    EXPECT_THAT(namesOf(*game, Event::Kind::Host),
+                ElementsAre("call_multilang", "setTrackerWithTrackingId", "hideMore"));
+    EXPECT_EQ(std::ranges::find(game->events(), "call_multilang", &Event::name)->text, "13");
+    EXPECT_THAT(namesOf(*game, Event::Kind::Music), testing::IsEmpty());
+    EXPECT_EQ(spriteOf(*game, "play_portrait.png").at, (Vec2{398, 177}));
+
+    const Settings onDisk(writablePath("settings.json"));
+    EXPECT_EQ(onDisk.getInteger("SpineIndex"), 1);
+    EXPECT_EQ(onDisk.getInteger("SpineResetData"), 1000);
+    EXPECT_EQ(onDisk.getFloat("AdScaleRatio"), 1);
+    EXPECT_EQ(onDisk.getFloat("Scale_Ratio"), 1);
+    EXPECT_TRUE(onDisk.getBool("Ad_Gravity_Bottom"));
+}
+
+TEST_F(LaunchTest, ClearsTheFlagsOfTheNamesThatTheHostListed) {
+    {
+        Settings store(scratch.path() / "settings.json");
+        store.setInteger("SpineResetData", 1002);
+        for (const std::string key : {"1000", "1001", "1002", "1003"}) {
+            store.setString(key, "name" + key);
+            store.setBool("SpineDataFlag_name" + key, true);
+        }
+    }
+    relaunch({.data = scratch.path()});
+    EXPECT_FALSE(settings().getBool("SpineDataFlag_name1000"));
+    EXPECT_FALSE(settings().getBool("SpineDataFlag_name1002"));
+    EXPECT_TRUE(settings().getBool("SpineDataFlag_name1003"));
+    EXPECT_EQ(settings().getInteger("SpineResetData"), 1000);
+}
+
+TEST_F(LaunchTest, OnlyOneExactFrameSelectsTheOtherButtonScales) {
+    for (const PixelSize frame :
+         {PixelSize{800, 1216}, PixelSize{800, 1280}, PixelSize{1216, 800}}) {
+        relaunch({.frame = frame});
+        EXPECT_EQ(IsAsus, (frame == PixelSize{800, 1216}));
+        EXPECT_EQ(game->screenshot().size(), frame);
+    }
+}
+
+TEST_F(LaunchTest, TheSplashStartsTheTitleWhenATouchEndsOnItsPlayPicture) {
+    game->back();
+    EXPECT_EQ(timesRequested(*game, "getInstance"), 0) << "the key is not listened to yet";
+    game->wait(1);
+    game->back();
+    EXPECT_EQ(timesRequested(*game, "getInstance"), 1);
+
+    game->drag({398, 177}, {398, 700});
+    game->down({398, 177});
+    game->cancel();
+    EXPECT_EQ(currentScreen(), ScreenId::Splash);
+
+    game->drag({398, 700}, {398, 177});
+    EXPECT_EQ(currentScreen(), ScreenId::Title);
+    EXPECT_FALSE(isFading());
+    EXPECT_THAT(soundsPlayed(*game), ElementsAre("Other button.mp3"));
+}
+
+using HostCallbackTest = GameTest;
+
+TEST_F(HostCallbackTest, ABannerSqueezesOnlyTheRunningSceneFromItsTopEdge) {
+    game->callback("ScaleMyView", " 91 percent");
+    game->wait(0.5);
+    const Rect box = spriteOf(*game, "splash_orbrook_portarit.png").box;
+    EXPECT_NEAR(box.top(), 1024, 0.01);
+    EXPECT_NEAR(box.size.y, 1024 * 0.92, 0.01);
+    EXPECT_EQ(settings().getFloat("Scale_Ratio"), 0.92f);
+    EXPECT_TRUE(logged(*game, "Scale : 0.920000"));
+    EXPECT_TRUE(logged(*game, "91 View Scale"));
+
+    game->callback("ScaleMyView", "91");
+    EXPECT_FALSE(director().runningScene()->isBusy());
+
+    tapOn(*game, "play_portrait.png");
+    EXPECT_EQ(currentScreen(), ScreenId::Title);
+    EXPECT_EQ(director().runningScene()->scale().y, 1);
+    EXPECT_EQ(ScalePixels, 92);
+}
+
+TEST_F(HostCallbackTest, TheLastOfTwoBannerSizesHolds) {
+    game->callback("ScaleMyView", "49");
+    game->callback("ScaleMyView", "99");
+    game->wait(1);
+    EXPECT_EQ(director().runningScene()->scale().y, 1);
+}
+
+TEST_F(HostCallbackTest, ABannerSizeThatMakesNoSenseChangesNothing) {
+    for (const char* text : {"", "banner", "-5", "101", "99999999999999999999"}) {
+        game->events().clear();
+        game->callback("ScaleMyView", text);
+        game->wait(1);
+        EXPECT_EQ(director().runningScene()->scale().y, 1) << text;
+        EXPECT_EQ(ScalePixels, 100) << text;
+        EXPECT_TRUE(logged(*game, "ScaleMyView ignores")) << text;
+    }
+}
+
+TEST_F(HostCallbackTest, TheOtherCallbacksTakeEffectEvenInTheBackground) {
+    game->engine().enterBackground();
+    game->callback("CamaraCallback");
+    EXPECT_EQ(settings().getInteger("Photo_Take"), 1);
+
+    game->callback("isAdColonyAdAvailable");
+    EXPECT_TRUE(settings().getBool("isAdColonyAdAvailable"));
+    game->callback("AdColonyVideoShown");
+    EXPECT_FALSE(settings().getBool("isAdColonyAdAvailable"));
+    EXPECT_THAT(namesOf(*game, Event::Kind::Alert),
+                ElementsAre("AdColony ad Available", "AdColony Video Compelte"));
+}
+
+} // namespace
+} // namespace velvetine

@@ -1,0 +1,114 @@
+#include "engine/controls/Label.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/support/StageTest.h"
+
+namespace velvetine {
+namespace {
+
+using RenderTest = StageTest;
+
+TEST_F(RenderTest, TheEraseBlendWearsARenderTextureAway) {
+    addBlock(kBlue, {300, 700});
+    RenderTexture* cover = stage->add(RenderTexture::create());
+    cover->setPosition(kWindowCentre);
+    EXPECT_EQ(drawnAt({300, 700}), kBlue) << "it starts transparent";
+
+    const auto paint = Sprite::create(blockOf(kRed));
+    paint->setPosition({300, 700});
+    cover->paint(*paint);
+    const auto eraser = Sprite::create(blockOf(kGreen, {20, 20}));
+    eraser->setBlend(Blend::Erase);
+    eraser->setPosition({280, 720});
+    cover->paint(*eraser);
+
+    EXPECT_EQ(drawnAt({280, 720}), kBlue);
+    EXPECT_EQ(drawnAt({280, 680}), kRed);
+}
+
+TEST_F(RenderTest, AnExportIsUprightWithStraightAlphaAndIgnoresTheParents) {
+    stage->setScale(0.1f);
+    Sprite* block = addBlock(kRed, {100, 900});
+    block->setOpacity(128);
+    const auto capture = RenderTexture::create();
+    capture->paint(*block);
+
+    ASSERT_TRUE(capture->savePng(scratch.path() / "a.png", Alpha::Keep));
+    const Image saved = loadPng(scratch.path() / "a.png");
+    // Loading multiplies by alpha again, so a file that was not straight would come back darker.
+    EXPECT_THAT(saved.at(100, 124), LooksLike(Pixel{128, 0, 0, 128}));
+    EXPECT_EQ(saved.at(100, 900), Pixel{});
+}
+
+TEST_F(RenderTest, PicturesLoadedTogetherShareADrawCallAndLookTheSame) {
+    const std::vector<std::string> names = {"Setting_done.png", "Common_Indication_Hand.png",
+                                            "play_button.png"};
+    const auto drawMixed = [&] {
+        stage->removeChildrenIf([](const Node&) { return true; });
+        for (int i = 0; i < 30; ++i) {
+            stage->add(Sprite::create(names[i % 3]))
+                ->setPosition(PixelSize{100 + i % 6 * 110, 100 + i / 6 * 180}.toVec2());
+        }
+        const long before = renderer().drawCalls();
+        const Image frame = game->screenshot();
+        return std::pair(frame, renderer().drawCalls() - before);
+    };
+    const auto [apart, callsApart] = drawMixed();
+    textures().loadTogether(names);
+    const auto [together, callsTogether] = drawMixed();
+
+    EXPECT_EQ(callsApart, 30);
+    EXPECT_EQ(callsTogether, 1);
+    EXPECT_EQ(changedShare(apart, together), 0);
+}
+
+TEST_F(RenderTest, TrimmingAPicturesMarginDoesNotMoveItsInk) {
+    const Image file = loadPng(Session::Options().assets / "Common_Indication_Hand.png");
+    Sprite* hand = stage->add(Sprite::create("Common_Indication_Hand.png"));
+    hand->setPosition(kWindowCentre);
+    const Image trimmed = game->screenshot();
+    hand->setPicture(std::make_shared<Picture>(Picture::fromImage("whole", file)));
+    EXPECT_EQ(changedShare(trimmed, game->screenshot(), {{}, kWindowSize}, 1), 0);
+}
+
+TEST_F(RenderTest, EmptyingTheCacheSparesWhatIsInUse) {
+    const Sprite* shown = stage->add(Sprite::create("Setting_done.png"));
+    const std::weak_ptr<const Picture> unused = textures().load("Setting_next.png");
+    textures().releaseUnused();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(textures().load("Setting_done.png"), shown->picture());
+}
+
+TEST_F(RenderTest, ALabelMeasuresAndDrawsItsText) {
+    Label* label = stage->add(Label::create("Velvet", "label_font.otf", 80));
+    label->setPosition(kWindowCentre);
+    const float width = label->size().x;
+    EXPECT_GT(
+        changedShare(game->screenshot(), filledImage({768, 1024}, kBlack), label->boundingBox()),
+        0.15);
+    label->setFontSize(40);
+    EXPECT_NEAR(label->size().x, width / 2, 2);
+}
+
+TEST_F(RenderTest, ParticlesStayWhereTheyWereBornAndAFinishedEmitterRests) {
+    ParticleSystem* emitter =
+        stage->add(std::make_shared<ParticleSystem>(ParticleDefinition{.texture = "White_Dot.png",
+                                                                       .emissionRate = 120,
+                                                                       .lifespan = {1, 0},
+                                                                       .startSize = {40, 0}}));
+    emitter->setPosition({100, 500});
+    game->wait(0.2);
+    emitter->setPosition({600, 500});
+    game->wait(0.2);
+    EXPECT_NE(drawnAt({100, 500}), kBlack);
+    EXPECT_NE(drawnAt({600, 500}), kBlack);
+    EXPECT_EQ(drawnAt({350, 500}), kBlack);
+
+    emitter->stopEmitting();
+    game->wait(1.1);
+    EXPECT_EQ(emitter->particleCount(), 0U);
+    EXPECT_TRUE(emitter->timers().empty());
+}
+
+} // namespace
+} // namespace velvetine
