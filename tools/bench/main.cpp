@@ -1,0 +1,59 @@
+// Times every screen at 768x1280, idle and under its heaviest gestures. "Own time" is the game's
+// update and batching; the whole frame also waits until GL has finished. Run it on a quiet machine.
+
+#include "tools/bench/Gestures.h"
+#include "tools/bench/Meter.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace velvetine;
+
+void measureScreen(Session& game, std::string_view name, ScreenId screen) {
+    game.wait(2);
+    textures().releaseUnused();
+    const double building = millisecondsFor([&] { createScene(screen); });
+    game.open(screen);
+    game.wait(5);
+    measure(game, formatted("%s (built in %.0f ms)", std::string(name).c_str(), building),
+            [&](int) { game.step(); });
+    measureGestures(game, screen);
+}
+
+void measureGrowth(Session& game) {
+    constexpr int kChanges = 200;
+    const auto changeScreens = [&](int changes) {
+        for (int i = 0; i < changes; ++i) {
+            game.open(kScreenNames[i % std::size(kScreenNames)].second);
+            drawFrame(game);
+            game.events().clear();
+        }
+        return residentMegabytes();
+    };
+    const double before = changeScreens(3 * std::size(kScreenNames));
+    const double after = changeScreens(kChanges);
+    std::printf("\nMemory over %d screen changes: from %.1f to %.1f MB, with a peak of %.0f MB\n",
+                kChanges, before, after, peakMemoryMegabytes());
+}
+
+} // namespace
+
+int main() {
+    try {
+        std::unique_ptr<Session> game;
+        std::printf("Launch to first frame: %.0f ms\n\n", millisecondsFor([&] {
+                        game = std::make_unique<Session>(Session::Options{});
+                        drawFrame(*game);
+                    }));
+        printTableHead();
+        for (const auto& [name, screen] : kScreenNames) {
+            measureScreen(*game, name, screen);
+        }
+        measureGrowth(*game);
+        return assets().hadFault() ? 1 : 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velvetine-bench: %s\n", error.what());
+        return 1;
+    }
+}
