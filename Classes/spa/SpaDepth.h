@@ -3,7 +3,10 @@
 /// The z orders of the spa layer's children, back to front.
 namespace velvetine::spa_depth {
 
-inline constexpr int kProbes = -100; ///< Behind the background: only their boxes matter.
+// Behind the background: only their boxes matter.
+inline constexpr int kHitAreas = -500;
+inline constexpr int kProbes = -100;
+
 inline constexpr int kSpentWater = -30;
 inline constexpr int kBackground = 0;
 inline constexpr int kCharacter = 10;

@@ -14,7 +14,7 @@ public:
     /// The centre of faceBox().
     static constexpr Vec2 kFaceCentre{379, 597};
 
-    explicit SpaGirl(Node& screen);
+    explicit SpaGirl(Node& screen) { Create_character(screen); }
 
     /// They stay closed until EyeOpen().
     void EyeClose();
@@ -22,7 +22,7 @@ public:
     void EyeOpen();
 
     /// What the tools take for her face, in the screen's space.
-    Rect faceBox() const { return blueMask->boundingBox(); }
+    Rect faceBox() const { return faceMask.front()->boundingBox(); }
 
     /// Squeezed to 0.8 of its height, so its children's places are not the screen's.
     Layer* characterLayer = nullptr;
@@ -38,11 +38,11 @@ public:
     std::array<Sprite*, kStrayHairs> eyebrowHair{};
 
     // On the screen's own layer.
-    Sprite* blueMask = nullptr;
-    Sprite* yellowMask = nullptr;
+    std::array<Sprite*, 2> faceMask{}; ///< The blue one and the yellow one.
 
 private:
-    void Create_character();
+    void Create_character(Node& screen);
+    void addFace();
     void addBlemishes();
     void eyeBlink();
 

@@ -15,23 +15,25 @@ SpaHand::SpaHand(Node& screen) {
     sprite(SpaToolSlot::Spray).setFlippedX(true);
 }
 
-void SpaHand::take(SpaToolSlot slot, Vec2 touch) {
-    const auto& inHand = layoutOf(slot).inHand;
+void SpaHand::take(SpaToolSlot slot, Vec2 touchPoint) {
     currentTool = slot;
     sprite(slot).stopAllActions();
-    sprite(slot).setPosition(touch);
-    sprite(slot).setScale(inHand.scale);
-    sprite(slot).setZ(inHand.z);
+    sprite(slot).setPosition(touchPoint);
+    sprite(slot).setScale(layoutOf(slot).inHand.scale);
 }
 
-void SpaHand::follow(Vec2 touch) {
-    sprite(currentTool).setPosition(touch + layoutOf(currentTool).inHand.fromFinger);
+void SpaHand::follow(Vec2 touchPoint) {
+    sprite(currentTool).setPosition(touchPoint + layoutOf(currentTool).inHand.fromFinger);
 }
 
 void SpaHand::leaveOnFace(int z) {
     sprite(currentTool).setZ(z);
     onFace_.insert(currentTool);
     release();
+}
+
+void SpaHand::restoreZ(SpaToolSlot slot) {
+    sprite(slot).setZ(layoutOf(slot).inHand.z);
 }
 
 void SpaHand::flyAway(SpaToolSlot slot, Vec2 to, float seconds) {

@@ -17,13 +17,15 @@ public:
     bool isEmpty() const { return currentTool == SpaToolSlot::None; }
     Sprite& sprite(SpaToolSlot slot) const { return *handTool.at(slot); }
 
-    void take(SpaToolSlot slot, Vec2 touch);
-    void follow(Vec2 touch);
+    void take(SpaToolSlot slot, Vec2 touchPoint);
+    void follow(Vec2 touchPoint);
     void release() { currentTool = SpaToolSlot::None; }
 
     /// Empties the hand; its tool stays on the face, at that depth.
     void leaveOnFace(int z);
     bool isOnFace(SpaToolSlot slot) const { return onFace_.contains(slot); }
+    /// Brings a copy that has lain on the face back to the depth at which it is carried.
+    void restoreZ(SpaToolSlot slot);
 
     /// Sends a copy off to a point, where it vanishes.
     void flyAway(SpaToolSlot slot, Vec2 to, float seconds);

@@ -17,12 +17,12 @@ struct SpaSlotLayout {
         const char* picture = nullptr; ///< Null for decor.
         Vec2 anchor{0.5f, 0};
         int z = 0;
-        Vec2 fromFinger{0, 30}; ///< So that the finger does not hide it.
+        Vec2 fromFinger = layout(0, 30); ///< So that the finger does not hide it.
         Vec2 scale{1, 1};
     };
 
     SpaToolSlot slot;
-    int page;
+    SpaPanelPage page;
     const char* picture;
     Vec2 at;
     Shadow shadow{};

@@ -5,13 +5,15 @@
 #include "toolkit/Factories.h"
 #include "toolkit/SoundAction.h"
 
+#include <algorithm>
+
 namespace velvetine {
 
 namespace {
 
 constexpr int kDimmed = 150;
 constexpr int kPlateOpacity = 254;
-constexpr float kArrowScale = 1.25f;
+constexpr float kArrowScale = 1.25f * POSAVG;
 constexpr float kPopInSeconds = 0.2f;
 
 bool answers(const Sprite& sprite, Vec2 point) {
@@ -28,15 +30,17 @@ bool isShower(SpaToolSlot slot) {
 SpaPanel::SpaPanel(Node& screen) {
     using enum SpaToolSlot;
 
-    createSprite(&screen, "SV_Panel.png", {386, 117}, spa_depth::kPanel);
-    nextArrow = createSprite(&screen, "SV_next.png", {721, 164}, spa_depth::kPanel);
-    previousArrow = createSprite(&screen, "SV_Previous.png", {45, 164}, spa_depth::kPanel);
+    Sprite* toolPanel = createSprite(&screen, "SV_Panel.png", layout(386, 117), spa_depth::kPanel);
+    toolPanel->setScale(POSAVG);
+    nextArrow = createSprite(&screen, "SV_next.png", layout(721, 164), spa_depth::kPanel);
+    previousArrow = createSprite(&screen, "SV_Previous.png", layout(45, 164), spa_depth::kPanel);
     nextArrow->setScale(kArrowScale);
     previousArrow->setScale(kArrowScale);
     dimArrows();
 
-    for (const int page : kSpaPages) {
-        addPage(*screen.add(Layer::create(), spa_depth::kPanel), page);
+    for (const SpaPanelPage page : kSpaPages) {
+        pageLayer[page] = screen.add(Layer::create(), spa_depth::kPanel);
+        addPage(page);
     }
     panelTool.at(Spray)->setFlippedX(true);
     for (const SpaToolSlot plate : {RedBowl, YellowBowl, CucumberPlate, PatchPlate}) {
@@ -46,38 +50,35 @@ SpaPanel::SpaPanel(Node& screen) {
         setUsable(tool, false);
     }
 
-    for (const auto& [page, sprite] : pieces_) {
-        if (page == kSpaPages.front()) {
-            sprite->run(sequence(wait(1.0f),
-                                 spawn(SoundAction::create("Tool Entry & Exit 1.mp3", 0.16f, false),
+    for (const auto& piece : pageLayer.at(spaPage)->children()) {
+        piece->run(
+            sequence(wait(1.0f), spawn(SoundAction::create("Tool Entry & Exit 1.mp3", 0.16f, false),
                                        scaleTo(kPopInSeconds, 1.0f))));
-        }
     }
 }
 
-void SpaPanel::addPage(Node& layer, int page) {
+void SpaPanel::addPage(SpaPanelPage page) {
     if (page == layoutOf(SpaToolSlot::DotRemover).page) {
-        addPiece(layer, page, "dot_removebottle.png", {405, 160});
+        dotBottle = addPiece(page, "dot_removebottle.png", layout(405, 160));
     }
     for (const SpaSlotLayout& row : spaSlots()) {
         if (row.page != page) {
             continue;
         }
-        Sprite* sprite = panelTool[row.slot] = addPiece(layer, page, row.picture, row.at);
+        Sprite* sprite = panelTool[row.slot] = addPiece(page, row.picture, row.at);
         if (row.shadow.width > 0) {
             createSprite(sprite, "Common_shadow.png", row.shadow.at, -1)
                 ->setScaleX(row.shadow.width);
         }
     }
     if (page == layoutOf(SpaToolSlot::NoseStrip).page) {
-        panelNoseStrip = addPiece(layer, page, "SV_noseMask.png", {561, 157});
+        panelNoseStrip = addPiece(page, "SV_noseMask.png", layout(561, 157));
     }
 }
 
-Sprite* SpaPanel::addPiece(Node& layer, int page, const char* picture, Vec2 at) {
-    Sprite* sprite = createSprite(&layer, picture, at, 0);
+Sprite* SpaPanel::addPiece(SpaPanelPage page, const char* picture, Vec2 at) {
+    Sprite* sprite = createSprite(pageLayer.at(page), picture, at, 0);
     sprite->setScale(0);
-    pieces_.push_back({page, sprite});
     return sprite;
 }
 
@@ -92,26 +93,28 @@ void SpaPanel::turn(Turn turn) {
     const bool forward = turn == Turn::Forward;
     audio().playEffect("Other button.mp3");
     (forward ? nextArrow : previousArrow)
-        ->run(sequence(scaleTo(0.2f, 1.0f), scaleTo(0.2f, kArrowScale)));
-    pageIndex_ = forward ? pageIndex_ + 1 : pageIndex_ - 1;
+        ->run(sequence(scaleTo(0.2f, POSAVG), scaleTo(0.2f, kArrowScale)));
+    spaPage = *std::next(std::ranges::find(kSpaPages, spaPage), forward ? 1 : -1);
     Next_Previous_Touch();
 }
 
 void SpaPanel::Next_Previous_Touch() {
     dimArrows();
     audio().playEffect("Tool Entry & Exit 4.mp3");
-    for (const auto& [page, sprite] : pieces_) {
-        sprite->stopAllActions();
-        sprite->setScale(0);
-        if (page == kSpaPages[pageIndex_]) {
-            sprite->run(scaleTo(kPopInSeconds, 1.0f));
+    for (const auto& [page, layer] : pageLayer) {
+        for (const auto& piece : layer->children()) {
+            piece->stopAllActions();
+            piece->setScale(0);
+            if (page == spaPage) {
+                piece->run(scaleTo(kPopInSeconds, 1.0f));
+            }
         }
     }
 }
 
 void SpaPanel::dimArrows() {
-    previousArrow->setOpacity(pageIndex_ == 0 ? kDimmed : kOpaque);
-    nextArrow->setOpacity(pageIndex_ + 1 == kSpaPages.size() ? kDimmed : kOpaque);
+    previousArrow->setOpacity(spaPage == kSpaPages.front() ? kDimmed : kOpaque);
+    nextArrow->setOpacity(spaPage == kSpaPages.back() ? kDimmed : kOpaque);
 }
 
 SpaToolSlot SpaPanel::toolAt(Vec2 point) const {

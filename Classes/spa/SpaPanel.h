@@ -37,13 +37,8 @@ public:
     void retireAfter(SpaToolSlot slot, float seconds);
 
 private:
-    struct Piece {
-        int page = 0;
-        Sprite* sprite = nullptr;
-    };
-
-    void addPage(Node& layer, int page);
-    Sprite* addPiece(Node& layer, int page, const char* picture, Vec2 at);
+    void addPage(SpaPanelPage page);
+    Sprite* addPiece(SpaPanelPage page, const char* picture, Vec2 at);
     /// The slot's own sprite, and for the nose strip's box also the strip on it.
     std::vector<Sprite*> spritesOf(SpaToolSlot slot) const;
     /// Pops the current page's pieces in, in place of all others.
@@ -53,9 +48,10 @@ private:
     Sprite* nextArrow = nullptr;
     Sprite* previousArrow = nullptr;
     Sprite* panelNoseStrip = nullptr;
+    Sprite* dotBottle = nullptr;
     std::map<SpaToolSlot, Sprite*> panelTool;
-    std::vector<Piece> pieces_;
-    std::size_t pageIndex_ = 0; ///< Into kSpaPages.
+    std::map<SpaPanelPage, Layer*> pageLayer;
+    SpaPanelPage spaPage = kSpaPages.front();
 };
 
 } // namespace velvetine

@@ -36,6 +36,10 @@ void SpaSounds::startToolLoop(std::string_view sound) {
     effectSoundId = audio().playLoop(sound);
 }
 
+void SpaSounds::startSteamLoop() {
+    steamSoundId = audio().playLoop("steam machine.mp3");
+}
+
 void SpaSounds::playStroke(std::string_view sound, float pause) {
     if (!pausing_) {
         pausing_ = true;
@@ -46,6 +50,7 @@ void SpaSounds::playStroke(std::string_view sound, float pause) {
 
 void SpaSounds::stopTool() {
     audio().stopEffect(effectSoundId);
+    audio().stopEffect(steamSoundId);
 }
 
 } // namespace velvetine

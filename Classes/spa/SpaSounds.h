@@ -22,10 +22,12 @@ public:
 
     /// True the first time that it is asked about a tool, and after that one time in `odds`.
     bool isPromptDue(SpaToolSlot tool, int odds = 2);
+    bool hasPrompted(SpaToolSlot tool) const { return promptPlayed.contains(tool); }
     /// Says the line if the tool's prompt is due.
     void prompt(SpaToolSlot tool, std::string_view line, int odds = 2);
 
     void startToolLoop(std::string_view sound);
+    void startSteamLoop();
     /// Plays a stroke's sound, unless the pause after the last one is still running.
     void playStroke(std::string_view sound, float pause);
     void stopTool();
@@ -36,6 +38,7 @@ private:
     Timers& timers_;
     EffectId voiceId = 0;
     EffectId effectSoundId = 0;
+    EffectId steamSoundId = 0;
     std::set<SpaToolSlot> promptPlayed;
     bool pausing_ = false;
 };

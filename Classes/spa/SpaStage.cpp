@@ -26,28 +26,29 @@ void Tap_Sound() {
 SpaStage::SpaStage(Screen& owner)
     : screen(owner),
       background(createSprite(&screen, "SV_Ipad.png", kWindowCentre, spa_depth::kBackground)),
-      nextButton(addButton(screen, "Setting_next.png", {704, 960})),
-      homeButton(addButton(screen, "Setting_2_11.png", {68, 960})),
+      nextButton(addButton(screen, "Setting_next.png", layout(704, 960))),
+      homeButton(addButton(screen, "Setting_2_11.png", layout(68, 960))),
       particles(screen.add(ParticleSetup::create(), spa_depth::kBursts)),
       handHint(screen.add(HintAnimation::create(), spa_depth::kHintHand)), panel(screen),
       hand(screen), effects(screen), girl(screen), sounds(screen.timers()) {
+    handHint->ringSprite->setPicture("Common_Indication_Hand.png");
     for (HintAnimation*& ring : roundHint) {
         ring = screen.add(HintAnimation::create(), spa_depth::kRings);
     }
 }
 
-void SpaStage::toolBegan(SpaToolSlot slot, Vec2 touch) {
+void SpaStage::toolBegan(SpaToolSlot slot, Vec2 touchPoint) {
     Tap_Sound();
     HideOnShare();
     panel.take(slot);
-    hand.take(slot, touch);
+    hand.take(slot, touchPoint);
 }
 
-void SpaStage::pickUpShower(SpaToolSlot slot, Vec2 touch) {
+void SpaStage::pickUpShower(SpaToolSlot slot, Vec2 touchPoint) {
     sounds.startToolLoop("Shower.mp3");
-    toolBegan(slot, touch);
-    hand.follow(touch);
-    effects.startShower(touch);
+    toolBegan(slot, touchPoint);
+    hand.follow(touchPoint);
+    effects.startShower(touchPoint);
 }
 
 void SpaStage::toolEnd(SpaToolSlot slot, bool reset) {

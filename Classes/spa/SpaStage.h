@@ -17,8 +17,8 @@ class SpaStage {
 public:
     explicit SpaStage(Screen& owner);
 
-    void toolBegan(SpaToolSlot slot, Vec2 touch);
-    void pickUpShower(SpaToolSlot slot, Vec2 touch);
+    void toolBegan(SpaToolSlot slot, Vec2 touchPoint);
+    void pickUpShower(SpaToolSlot slot, Vec2 touchPoint);
     /// Sends a tool, if it is one, back to the panel; input is off for a moment. With `reset` it
     /// also empties the hand and parks the tool's effects.
     void toolEnd(SpaToolSlot slot, bool reset);

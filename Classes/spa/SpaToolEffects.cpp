@@ -27,10 +27,10 @@ SpaToolEffects::SpaToolEffects(Node& screen)
     showerDummy->setRotation(40);
 }
 
-void SpaToolEffects::startShower(Vec2 touch) {
+void SpaToolEffects::startShower(Vec2 touchPoint) {
     showerWater = addEmitter(screen_, "shower_view1_particle.plist", spa_depth::kWater);
     showerWater->setAutoRemove(true);
-    aimShower(touch + Vec2{-20, 110}, touch + Vec2{-10, -20});
+    aimShower(touchPoint + layout(-20, 110), touchPoint + layout(-10, -20));
 }
 
 void SpaToolEffects::aimShower(Vec2 waterAt, Vec2 jetAt) {

@@ -12,7 +12,7 @@ public:
     explicit SpaToolEffects(Node& screen);
 
     /// Turns the water on for a shower that has been picked up at this point.
-    void startShower(Vec2 touch);
+    void startShower(Vec2 touchPoint);
     void aimShower(Vec2 waterAt, Vec2 jetAt);
     /// The area that the water reaches.
     Rect jetBox() const { return showerDummy->boundingBox(); }

@@ -18,7 +18,10 @@ enum class SpaToolSlot {
 };
 // clang-format on
 
+/// The number of one of the panel's pages.
+using SpaPanelPage = int;
+
 /// The panel's pages, in the order in which the arrows turn them.
-inline constexpr std::array kSpaPages{1, 2, 4, 5, 6, 7, 8};
+inline constexpr std::array<SpaPanelPage, 7> kSpaPages{1, 2, 4, 5, 6, 7, 8};
 
 } // namespace velvetine

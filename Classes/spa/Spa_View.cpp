@@ -15,6 +15,7 @@
 namespace velvetine {
 namespace {
 
+constexpr int kTallOffset = 44;
 constexpr int kPressedOpacity = 254;
 
 template <class... Treatments> auto makeTreatments(SpaStage& stage) {
@@ -38,7 +39,7 @@ Spa_View::Spa_View()
     demoClass::ZORVPromotion_ShowHomeScreenPopup(false);
     demoClass::ZORVPromotion_HideMoreButton();
     look = {};
-    I5_Height = 44;
+    I5_Height = kTallOffset;
     Touch_Disable();
     after(1.0f, &Spa_View::Start_Vocal);
     everyFrame(&Spa_View::viewDone);
@@ -52,26 +53,26 @@ void Spa_View::Start_Vocal() {
 }
 
 InteractiveNode::Claim Spa_View::touchBegan(const Touch& touch) {
+    const Vec2 touchPoint = pointOf(touch);
     if (!stage_.panel.isBusy(SpaToolSlot::CucumberShower)) {
         if (stage_.hand.isEmpty()) {
-            touchWithEmptyHand(touch);
+            touchWithEmptyHand(touchPoint, touch.finger);
         }
-        touchButtons(pointOf(touch));
+        touchButtons(touchPoint);
     }
     return Claim::Shared;
 }
 
-void Spa_View::touchWithEmptyHand(const Touch& touch) {
-    const Vec2 point = pointOf(touch);
-    if (const auto turn = stage_.panel.turnAt(point); turn != SpaPanel::Turn::None) {
+void Spa_View::touchWithEmptyHand(Vec2 touchPoint, int finger) {
+    if (const auto turn = stage_.panel.turnAt(touchPoint); turn != SpaPanel::Turn::None) {
         resetAllInNextPrev();
         stage_.panel.turn(turn);
-    } else if (const auto tool = stage_.panel.toolAt(point); tool != SpaToolSlot::None) {
-        toolFinger_ = touch.finger;
-        treatmentOf(tool).pickUp(tool, point);
+    } else if (const auto tool = stage_.panel.toolAt(touchPoint); tool != SpaToolSlot::None) {
+        toolFinger_ = finger;
+        treatmentOf(tool).pickUp(tool, touchPoint);
     } else {
         for (const auto& treatment : treatments_) {
-            treatment->tapped(point);
+            treatment->tapped(touchPoint);
         }
     }
 }
@@ -79,8 +80,9 @@ void Spa_View::touchWithEmptyHand(const Touch& touch) {
 void Spa_View::touchMoved(const Touch& touch) {
     if (!stage_.hand.isEmpty() && touch.finger == toolFinger_) {
         const SpaToolSlot tool = stage_.hand.tool();
-        stage_.hand.follow(pointOf(touch));
-        treatmentOf(tool).drag(tool, pointOf(touch));
+        const Vec2 touchPoint = pointOf(touch);
+        stage_.hand.follow(touchPoint);
+        treatmentOf(tool).drag(tool, touchPoint);
     }
 }
 
@@ -111,12 +113,12 @@ void Spa_View::resetAllInNextPrev() {
     }
 }
 
-void Spa_View::touchButtons(Vec2 point) {
+void Spa_View::touchButtons(Vec2 touchPoint) {
     Sprite& home = *stage_.homeButton;
     Sprite& next = *stage_.nextButton;
-    if (home.contains(point) && !home.isBusy()) {
+    if (home.contains(touchPoint) && !home.isBusy()) {
         press(home, route::kSpaHome);
-    } else if (next.contains(point) && next.isVisible() && next.opacity() == kOpaque) {
+    } else if (next.contains(touchPoint) && next.isVisible() && next.opacity() == kOpaque) {
         next.setOpacity(kPressedOpacity);
         press(next, route::kSpaNext);
     }

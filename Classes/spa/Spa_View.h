@@ -28,10 +28,10 @@ private:
     void viewDone();
     void navigate();
 
-    void touchWithEmptyHand(const Touch& touch);
+    void touchWithEmptyHand(Vec2 touchPoint, int finger);
     /// Clears the face of all that the page being left has put on it.
     void resetAllInNextPrev();
-    void touchButtons(Vec2 point);
+    void touchButtons(Vec2 touchPoint);
     void press(Sprite& button, const Route& route);
     SpaTreatment& treatmentOf(SpaToolSlot tool) const;
 

@@ -82,9 +82,8 @@ TEST_F(SpaTreatments, APageTurnTakesALonePatchAndAnUnpeeledStripOffTheFace) {
     EXPECT_LT(spriteOf(*game, "SV_noseBox.png").opacity, kOpaque) << "the box is used up";
 }
 
-TEST_F(SpaTreatments, SprayThatIsNotFinishedDries) {
+TEST_F(SpaTreatments, SprayTakesAtOnceAfterAPageTurnAndDriesIfNotFinished) {
     play.turnTo(7);
-    game->wait(3);
     play.grab(kSpray);
     play.aim(SpaPlay::kLeftEye);
     play.scribble(SpaPlay::kLeftEye, 60);

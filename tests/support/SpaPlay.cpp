@@ -50,7 +50,6 @@ void SpaPlay::finishPage(int page) {
         game_.wait(0.8);
         break;
     case 7:
-        game_.wait(3); // Until the last lift has stopped drying the spray.
         rub(kSpray, kLeftEye);
         rub(kSteamer, kNose);
         break;

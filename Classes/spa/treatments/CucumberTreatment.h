@@ -9,17 +9,18 @@ class CucumberTreatment : public SpaTreatment {
 public:
     explicit CucumberTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
     void pageTurned() override;
 
 private:
     void offerSlice(SpaToolSlot slice);
-    void aimShower(Vec2 touch);
+    void aimShower(Vec2 touchPoint);
     void Remove_Cucumber();
     void CucumberDelay();
+    void cucumber_Zorder();
 
-    std::array<bool, 2> eyeSlot{};
+    std::array<bool, 2> eyeSlot{}; ///< Whether a slice lies on that eye.
     bool cucumbersPlaced = false;
 };
 

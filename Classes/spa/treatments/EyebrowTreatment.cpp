@@ -8,16 +8,16 @@ EyebrowTreatment::EyebrowTreatment(SpaStage& stage)
     : SpaTreatment(stage, {SpaToolSlot::Tweezers}),
       hairsLeft_(stage.girl.eyebrowHair.begin(), stage.girl.eyebrowHair.end()) {}
 
-void EyebrowTreatment::pickUp(SpaToolSlot tool, Vec2 touch) {
-    stage_.toolBegan(tool, touch);
+void EyebrowTreatment::pickUp(SpaToolSlot tool, Vec2 touchPoint) {
+    stage_.toolBegan(tool, touchPoint);
     if (!hairsLeft_.empty()) {
         stage_.sounds.prompt(tool, "SHAPE UP THE EYE BROWS .mp3");
     }
 }
 
-void EyebrowTreatment::drag(SpaToolSlot /*tool*/, Vec2 touch) {
+void EyebrowTreatment::drag(SpaToolSlot /*tool*/, Vec2 touchPoint) {
     // The hairs' boxes are those of the unsqueezed face, so this lies a little above the drawn tip.
-    const Rect tip{touch + Vec2{-135, 110}, {5, 5}};
+    const Rect tip{touchPoint + layout(-135, 110), layout(5, 5)};
     for (Sprite* hair : stage_.girl.eyebrowHair) {
         if (hair->boundingBox().intersects(tip) && std::erase(hairsLeft_, hair) > 0) {
             pluck(*hair);
@@ -39,7 +39,8 @@ void EyebrowTreatment::pluck(Sprite& hair) {
                               ImageChange::create("SV_tweezers_u12.png", 0.1f),
                               ImageChange::create("SV_tweezers_u11.png", 0.1f)));
     }
-    hair.run(sequence(spawn(jump(0.8f, 100, 1), rotateBy(0.8f, 360)), moveBy(1.0f, {0, -2000})));
+    hair.run(sequence(spawn(jump(0.8f, 100 * POSY, 1), rotateBy(0.8f, 360)),
+                      moveBy(1.0f, layout(0, -2000))));
 }
 
 } // namespace velvetine

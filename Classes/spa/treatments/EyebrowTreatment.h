@@ -9,8 +9,8 @@ class EyebrowTreatment : public SpaTreatment {
 public:
     explicit EyebrowTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
 
 private:
     void pluck(Sprite& hair);

@@ -21,15 +21,22 @@ constexpr Vec2 kCheckPoints[] = {
 
 MaskPainting::MaskPainting(Node& screen)
     : FaceSnapshot(screen.add(RenderTexture::createAtFrameSize(), spa_depth::kSnapshot)),
-      EraseBrush(Sprite::create("White_Dot.png")),
-      checkPointSize_(Sprite::create("pimplyeDumy.png")->size() / 2) {
+      EraseBrush(Sprite::create("White_Dot.png")) {
     FaceSnapshot->setPosition(kWindowCentre);
     EraseBrush->setBlend(Blend::Erase);
-    EraseBrush->setScale(2);
+    EraseBrush->setScale(2 * POSAVG);
+
+    const Vec2 size = Sprite::create("pimplyeDumy.png")->size() * (0.5f * POSAVG);
+    for (const Vec2 centre : kCheckPoints) {
+        checkPoint.push_back({.box{centre - size / 2, size}});
+    }
 }
 
 void MaskPainting::reset(const Node& background, const Node& characterLayer) {
-    uncovered_.assign(std::begin(kCheckPoints), std::end(kCheckPoints));
+    coveredCheckPoints = 0;
+    for (MaskCheckPoint& point : checkPoint) {
+        point.covered = false;
+    }
     FaceSnapshot->clear();
     // Drawn without their parents' transforms, so a banner's squeeze is not applied twice.
     FaceSnapshot->paint([&](Batcher& batcher) {
@@ -61,13 +68,14 @@ void MaskPainting::Draw_Render(Vec2 drawPoint, Vec2 offset) {
 }
 
 bool MaskPainting::cover(const Rect& tip) {
-    const auto found = std::ranges::find_if(uncovered_, [&](Vec2 point) {
-        return tip.intersects({point - checkPointSize_ / 2, checkPointSize_});
+    const auto found = std::ranges::find_if(checkPoint, [&](const MaskCheckPoint& point) {
+        return !point.covered && point.box.intersects(tip);
     });
-    if (found == uncovered_.end()) {
+    if (found == checkPoint.end()) {
         return false;
     }
-    uncovered_.erase(found);
+    found->covered = true;
+    ++coveredCheckPoints;
     return true;
 }
 

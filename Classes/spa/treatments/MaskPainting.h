@@ -25,13 +25,18 @@ public:
 
     /// Covers one check point under the brush's tip. Returns false if none is left there.
     bool cover(const Rect& tip);
-    bool isCovered() const { return uncovered_.empty(); }
+    bool isCovered() const { return coveredCheckPoints == checkPoint.size(); }
 
 private:
+    struct MaskCheckPoint {
+        Rect box;
+        bool covered = false;
+    };
+
     RenderTexture* FaceSnapshot;
     std::shared_ptr<Sprite> EraseBrush;
-    Vec2 checkPointSize_;
-    std::vector<Vec2> uncovered_;
+    std::vector<MaskCheckPoint> checkPoint;
+    std::size_t coveredCheckPoints = 0;
     Vec2 lastDrawPoint;
 };
 

@@ -9,13 +9,15 @@ class NoseStripTreatment : public SpaTreatment {
 public:
     explicit NoseStripTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
-    void tapped(Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
+    void tapped(Vec2 touchPoint) override;
     void pageTurned() override;
 
 private:
     void peel();
+
+    bool noseStripPeeled = false;
 };
 
 } // namespace velvetine

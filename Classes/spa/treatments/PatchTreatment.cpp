@@ -9,47 +9,36 @@ using enum SpaToolSlot;
 namespace {
 
 struct Patch {
-    SpaToolSlot slot;
-    SpaGoal goal;
     const char* prompt;
-    Rect sticksAt; ///< Where the finger has to be.
+    Vec2 eye; ///< The lower left corner of its target, before the tall screen's offset.
     Vec2 restingPlace;
-    Vec2 fliesTo;
 };
 
-constexpr Patch kPatches[] = {
-    {LeftPatch,
-     SpaGoal::leftCircleRemoved,
-     "remove the dark circles.mp3",
-     {{197, 517.2f}, {130, 77.2f}},
-     {294, 563},
-     {-1500, 466}},
-    {RightPatch,
-     SpaGoal::darkCirclesRemoved,
-     "REMOVE THE DARK CIRCLES.mp3",
-     {{370, 517.2f}, {130, 77.2f}},
-     {467, 563},
-     {1500, 465}},
-};
+constexpr Patch kLeft{"remove the dark circles.mp3", layout(287, 660), layout(294, 563)};
+constexpr Patch kRight{"REMOVE THE DARK CIRCLES.mp3", layout(460, 660), layout(467, 563)};
 
+constexpr Vec2 kEyeSize = layout(40, 40);
+constexpr Vec2 kReach = layout(90, 90); ///< Up and to the right of the finger.
 constexpr float kFlightSeconds = 0.3f;
 
 const Patch& patchOf(SpaToolSlot tool) {
-    return *std::ranges::find(kPatches, tool, &Patch::slot);
+    return tool == LeftPatch ? kLeft : kRight;
 }
 
 } // namespace
 
 PatchTreatment::PatchTreatment(SpaStage& stage) : SpaTreatment(stage, {LeftPatch, RightPatch}) {}
 
-void PatchTreatment::pickUp(SpaToolSlot tool, Vec2 touch) {
-    stage_.toolBegan(tool, touch);
+void PatchTreatment::pickUp(SpaToolSlot tool, Vec2 touchPoint) {
+    stage_.toolBegan(tool, touchPoint);
     stage_.sounds.prompt(PatchPlate, patchOf(tool).prompt, 3);
 }
 
-void PatchTreatment::drag(SpaToolSlot tool, Vec2 touch) {
+void PatchTreatment::drag(SpaToolSlot tool, Vec2 touchPoint) {
     const Patch& patch = patchOf(tool);
-    if (!patch.sticksAt.contains(touch)) {
+    // The offset makes the target's height negative, so the reach has to span it.
+    const Vec2 offset{0, 1.2f * tallOffset()};
+    if (!Rect{patch.eye - offset, kEyeSize - offset}.intersects({touchPoint, kReach})) {
         return;
     }
     stage_.hand.leaveOnFace(spa_depth::kPatchOnFace);
@@ -61,21 +50,35 @@ void PatchTreatment::drag(SpaToolSlot tool, Vec2 touch) {
     stage_.screen.timers().after(0.8f, {this, &PatchTreatment::tool22_complete});
 }
 
+void PatchTreatment::pageTurned() {
+    stage_.hand.restoreZ(LeftPatch);
+    stage_.hand.restoreZ(RightPatch);
+}
+
 void PatchTreatment::tool22_complete() {
     if (!stage_.hand.isOnFace(LeftPatch) || !stage_.hand.isOnFace(RightPatch)) {
         return;
     }
-    for (const Patch& patch : kPatches) {
-        audio().playEffect("dark circle Remove.mp3");
-        stage_.progress.reach(patch.goal);
-        stage_.hand.flyAway(patch.slot, patch.fliesTo, kFlightSeconds);
-        stage_.panel.retireAfter(patch.slot, kFlightSeconds);
-    }
-    stage_.panel.retireAfter(PatchPlate, kFlightSeconds);
-    stage_.girl.darkCircles->setVisible(false);
-    stage_.girl.EyeOpen();
+    stage_.ShowOnShare();
+    tool21_complete();
+    peelOff(RightPatch, layout(1500, 465));
     stage_.sounds.say("NO MORE DARK CIRCLES .mp3");
+    stage_.progress.reach(SpaGoal::darkCirclesRemoved);
+    stage_.girl.EyeOpen();
     stage_.reward(kWindowCentre, 0.2f);
+}
+
+void PatchTreatment::tool21_complete() {
+    peelOff(LeftPatch, layout(-1500, 466));
+    stage_.progress.reach(SpaGoal::leftCircleRemoved);
+    stage_.girl.darkCircles->setVisible(false);
+}
+
+void PatchTreatment::peelOff(SpaToolSlot patch, Vec2 to) {
+    audio().playEffect("dark circle Remove.mp3");
+    stage_.hand.flyAway(patch, to, kFlightSeconds);
+    stage_.panel.retireAfter(patch, kFlightSeconds);
+    stage_.panel.retireAfter(PatchPlate, kFlightSeconds);
 }
 
 } // namespace velvetine

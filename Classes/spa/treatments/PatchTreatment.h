@@ -9,11 +9,16 @@ class PatchTreatment : public SpaTreatment {
 public:
     explicit PatchTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
+    void pageTurned() override;
 
 private:
+    /// Does nothing until both patches are on.
     void tool22_complete();
+    /// The left patch's share of that.
+    void tool21_complete();
+    void peelOff(SpaToolSlot patch, Vec2 to);
 };
 
 } // namespace velvetine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SharedState.h"
 #include "spa/SpaStage.h"
 
 #include <algorithm>
@@ -18,14 +19,14 @@ public:
     bool uses(SpaToolSlot tool) const { return std::ranges::count(tools_, tool) > 0; }
 
     /// Takes one of its tools into the hand, with that tool's sounds and hints.
-    virtual void pickUp(SpaToolSlot tool, Vec2 touch) = 0;
+    virtual void pickUp(SpaToolSlot tool, Vec2 touchPoint) = 0;
     /// One move of the finger, which the tool has already followed.
-    virtual void drag(SpaToolSlot tool, Vec2 touch) = 0;
+    virtual void drag(SpaToolSlot tool, Vec2 touchPoint) = 0;
 
     // Every treatment hears these, whichever tool was in use.
 
     /// A touch that found neither an arrow nor a tool.
-    virtual void tapped(Vec2 /*touch*/) {}
+    virtual void tapped(Vec2 /*touchPoint*/) {}
     virtual void fingerLifted() {}
     /// Whatever is half done on the face is given up.
     virtual void pageTurned() {}
@@ -33,6 +34,9 @@ public:
 protected:
     SpaTreatment(SpaStage& stage, std::vector<SpaToolSlot> tools)
         : stage_(stage), tools_(std::move(tools)) {}
+
+    /// How much lower things lie on the squeezed face of a tall screen.
+    static float tallOffset() { return static_cast<float>(I5_Height) * POSY; }
 
     SpaStage& stage_;
 

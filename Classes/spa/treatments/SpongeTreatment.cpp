@@ -15,20 +15,12 @@ struct Sponge {
     const char* prompt;
 };
 
+// clang-format off
 constexpr Sponge kSponges[] = {
-    {GlowSponge,
-     SpaGoal::glowDone,
-     &SpaToolEffects::glowSparkle,
-     {80, 120},
-     60,
-     "I LOVE THIS .mp3"},
-    {ShineSponge,
-     SpaGoal::shineDone,
-     &SpaToolEffects::shineSparkle,
-     {80, 170},
-     50,
-     "IT'S SO SHINY .mp3"},
+    {GlowSponge,  SpaGoal::glowDone,  &SpaToolEffects::glowSparkle,  layout(80, 120), 60, "I LOVE THIS .mp3"},
+    {ShineSponge, SpaGoal::shineDone, &SpaToolEffects::shineSparkle, layout(80, 170), 50, "IT'S SO SHINY .mp3"},
 };
+// clang-format on
 
 const Sponge& spongeOf(SpaToolSlot tool) {
     return *std::ranges::find(kSponges, tool, &Sponge::slot);
@@ -39,22 +31,23 @@ const Sponge& spongeOf(SpaToolSlot tool) {
 SpongeTreatment::SpongeTreatment(SpaStage& stage)
     : SpaTreatment(stage, {GlowSponge, ShineSponge}) {}
 
-void SpongeTreatment::pickUp(SpaToolSlot tool, Vec2 touch) {
-    moves_ = 0;
+void SpongeTreatment::pickUp(SpaToolSlot tool, Vec2 touchPoint) {
+    glowCount = shineCount = 0;
     stage_.sounds.startToolLoop("Powder sponge.mp3");
-    stage_.toolBegan(tool, touch);
+    stage_.toolBegan(tool, touchPoint);
     stage_.sounds.prompt(tool, spongeOf(tool).prompt);
 }
 
-void SpongeTreatment::drag(SpaToolSlot tool, Vec2 touch) {
+void SpongeTreatment::drag(SpaToolSlot tool, Vec2 touchPoint) {
     const Sponge& sponge = spongeOf(tool);
-    (stage_.effects.*sponge.sparkle)->setPosition(touch + sponge.tip);
+    int& moves = tool == GlowSponge ? glowCount : shineCount;
+    (stage_.effects.*sponge.sparkle)->setPosition(touchPoint + sponge.tip);
     if (!stage_.hand.sprite(tool).boundingBox().intersects(stage_.girl.faceBox())) {
-        moves_ = 0;
+        moves = 0;
         return;
     }
     stage_.girl.EyeClose();
-    if (++moves_ < sponge.movesNeeded) {
+    if (++moves < sponge.movesNeeded) {
         return;
     }
     stage_.putBack();

@@ -9,11 +9,13 @@ class SpongeTreatment : public SpaTreatment {
 public:
     explicit SpongeTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
 
 private:
-    int moves_ = 0;
+    // Moves in a row on the face.
+    int glowCount = 0;
+    int shineCount = 0;
 };
 
 } // namespace velvetine

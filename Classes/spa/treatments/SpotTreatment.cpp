@@ -16,35 +16,33 @@ struct SpotPlace {
 };
 
 constexpr std::array<SpotPlace, SpaGirl::kPimples> kPlaces{{
-    {{321, 708}, {322, 721}},
-    {{464, 697}, {463, 705}},
-    {{264, 585}, {264, 604}},
-    {{282, 525}, {282, 528}},
-    {{470, 548}, {472, 557}},
-    {{346, 476}, {348, 468}},
-    {{430, 486}, {430, 480}},
-    {{388, 696}, {389, 707}},
+    {{321, 708}, layout(322, 721)},
+    {{464, 697}, layout(463, 705)},
+    {{264, 585}, layout(264, 604)},
+    {{282, 525}, layout(282, 528)},
+    {{470, 548}, layout(472, 557)},
+    {{346, 476}, layout(348, 468)},
+    {{430, 486}, layout(430, 480)},
+    {{388, 696}, layout(389, 707)},
 }};
-
-constexpr int kMaxMarksPrompts = 2;
 
 } // namespace
 
 SpotTreatment::SpotTreatment(SpaStage& stage) : SpaTreatment(stage, {Pin, DotRemover}) {
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         pimpleHitArea[i] = createSprite(&stage_.screen, "Setting_done.png", kPlaces[i].onScreen,
-                                        spa_depth::kProbes);
+                                        spa_depth::kHitAreas);
         pimpleHitArea[i]->setScale(0.25f);
     }
 }
 
-void SpotTreatment::pickUp(SpaToolSlot tool, Vec2 touch) {
+void SpotTreatment::pickUp(SpaToolSlot tool, Vec2 touchPoint) {
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         if (spotsFor(tool)[i]->isVisible()) {
             stage_.roundHint[i]->RoundHint_small(kPlaces[i].onScreen, 0.1f);
         }
     }
-    stage_.toolBegan(tool, touch);
+    stage_.toolBegan(tool, touchPoint);
     if (tool == Pin) {
         promptForPimples();
     } else {
@@ -52,14 +50,17 @@ void SpotTreatment::pickUp(SpaToolSlot tool, Vec2 touch) {
     }
 }
 
-void SpotTreatment::drag(SpaToolSlot tool, Vec2 touch) {
+void SpotTreatment::drag(SpaToolSlot tool, Vec2 touchPoint) {
     stage_.girl.EyeClose();
-    if (tool == Pin) {
-        if (removeUnderTip(spotsFor(tool), touch + Vec2{-30, 150}, "pimple remove.mp3")) {
-            stage_.panel.setUsable(DotRemover, true);
-            finish("ALL THE PIMPLES ARE GONE NOW .mp3");
-        }
-    } else if (removeUnderTip(spotsFor(tool), touch + Vec2{-40, 150}, "pimple bud remove.mp3")) {
+    if (tool == Pin && !pimplesDone &&
+        removeUnderTip(spotsFor(tool), touchPoint + layout(-30, 150), "pimple remove.mp3")) {
+        pimplesDone = true;
+        stage_.panel.setUsable(DotRemover, true);
+        finish("ALL THE PIMPLES ARE GONE NOW .mp3");
+    } else if (tool == DotRemover && !marksDone &&
+               removeUnderTip(spotsFor(tool), touchPoint + layout(-40, 150),
+                              "pimple bud remove.mp3")) {
+        marksDone = true;
         stage_.panel.setUsable(DotRemover, false);
         stage_.progress.reach(SpaGoal::marksRemoved);
         finish("WOW NO MORE MARKS ON MY FACE .mp3");
@@ -75,14 +76,15 @@ void SpotTreatment::promptForPimples() {
         return;
     }
     stage_.sounds.hush();
-    if (std::ranges::any_of(stage_.girl.pimple, &Sprite::isVisible)) {
+    if (!pimplesDone) {
         stage_.sounds.say("REMOVE THE PIMPLES .mp3");
     }
 }
 
 void SpotTreatment::promptForMarks() {
-    if (stage_.sounds.isPromptDue(DotRemover) && marksPrompts_ < kMaxMarksPrompts) {
-        ++marksPrompts_;
+    const bool heardBefore = stage_.sounds.hasPrompted(DotRemover);
+    if (stage_.sounds.isPromptDue(DotRemover) && !marksPromptRepeated) {
+        marksPromptRepeated = heardBefore;
         stage_.sounds.say("REMOVE THE MARKS .mp3");
     }
 }
@@ -90,10 +92,8 @@ void SpotTreatment::promptForMarks() {
 bool SpotTreatment::removeUnderTip(const Spots& spots, Vec2 tip, const char* sound) {
     stage_.effects.pinDummy->setPosition(tip);
     const Rect reach = stage_.effects.pinDummy->boundingBox();
-    bool removedAny = false;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         if (spots[i]->isVisible() && pimpleHitArea[i]->boundingBox().intersects(reach)) {
-            removedAny = true;
             spots[i]->setVisible(false);
             stage_.roundHint[i]->HideRoundHint();
             audio().playEffect(sound);
@@ -101,7 +101,7 @@ bool SpotTreatment::removeUnderTip(const Spots& spots, Vec2 tip, const char* sou
                         false, spa_depth::kBursts);
         }
     }
-    return removedAny && std::ranges::none_of(spots, &Sprite::isVisible);
+    return std::ranges::none_of(spots, &Sprite::isVisible);
 }
 
 void SpotTreatment::finish(const char* line) {

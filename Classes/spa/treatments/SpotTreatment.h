@@ -9,8 +9,8 @@ class SpotTreatment : public SpaTreatment {
 public:
     explicit SpotTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
 
 private:
     using Spots = std::array<Sprite*, SpaGirl::kPimples>;
@@ -18,12 +18,14 @@ private:
     const Spots& spotsFor(SpaToolSlot tool) const;
     void promptForPimples();
     void promptForMarks();
-    /// Returns whether that removed the last of them.
+    /// Returns whether all of them are gone.
     bool removeUnderTip(const Spots& spots, Vec2 tip, const char* sound);
     void finish(const char* line);
 
     Spots pimpleHitArea{};
-    int marksPrompts_ = 0;
+    bool pimplesDone = false;
+    bool marksDone = false;
+    bool marksPromptRepeated = false;
 };
 
 } // namespace velvetine

@@ -7,7 +7,7 @@ namespace velvetine {
 namespace {
 
 constexpr Vec2 kNozzle{119, 196};
-constexpr float kLowestHeight = 250;
+constexpr float kLowestHeight = 250 * POSY;
 constexpr int kDewPerMove = 2;
 constexpr int kFullDew = 240;
 
@@ -18,22 +18,22 @@ SprayTreatment::SprayTreatment(SpaStage& stage) : SpaTreatment(stage, {SpaToolSl
         ->setScaleX(0.8f);
 }
 
-void SprayTreatment::pickUp(SpaToolSlot tool, Vec2 touch) {
+void SprayTreatment::pickUp(SpaToolSlot tool, Vec2 touchPoint) {
     stage_.sounds.prompt(tool, "I LOVE THIS .mp3");
     stage_.sounds.startToolLoop("spray.mp3");
-    stage_.toolBegan(tool, touch);
+    stage_.toolBegan(tool, touchPoint);
 }
 
-void SprayTreatment::drag(SpaToolSlot tool, Vec2 /*touch*/) {
+void SprayTreatment::drag(SpaToolSlot tool, Vec2 /*touchPoint*/) {
     stage_.girl.EyeClose();
     const Sprite& bottle = stage_.hand.sprite(tool);
     if (!bottle.boundingBox().intersects(stage_.girl.faceBox()) ||
         bottle.position().y <= kLowestHeight) {
         return;
     }
-    Sprite& sprayMask = *stage_.girl.sprayMask;
-    sprayMask.setOpacity(sprayMask.opacity() + kDewPerMove);
-    if (sprayMask.opacity() < kFullDew) {
+    const int dew = stage_.girl.sprayMask->opacity() + kDewPerMove;
+    setDew(dew);
+    if (dew < kFullDew) {
         return;
     }
     if (stage_.progress.reach(SpaGoal::sprayDone)) {
@@ -49,7 +49,13 @@ void SprayTreatment::fingerLifted() {
 }
 
 void SprayTreatment::pageTurned() {
-    stage_.girl.sprayMask->setOpacity(0);
+    setDew(0);
+}
+
+void SprayTreatment::setDew(int opacity) {
+    // Every lift starts the drying, which would overwrite this on the next frame.
+    stage_.girl.sprayMask->stopAllActions();
+    stage_.girl.sprayMask->setOpacity(opacity);
 }
 
 void SprayTreatment::dryShortly() {

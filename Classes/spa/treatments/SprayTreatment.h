@@ -9,12 +9,13 @@ class SprayTreatment : public SpaTreatment {
 public:
     explicit SprayTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
     void fingerLifted() override;
     void pageTurned() override;
 
 private:
+    void setDew(int opacity);
     void dryShortly();
     void sprayMask_done();
 };

@@ -4,24 +4,24 @@ namespace velvetine {
 
 namespace {
 
-constexpr Vec2 kFunnel{0, 260};
+constexpr Vec2 kFunnel = layout(0, 260);
 constexpr int kMovesNeeded = 121;
 
 } // namespace
 
 SteamTreatment::SteamTreatment(SpaStage& stage) : SpaTreatment(stage, {SpaToolSlot::Steamer}) {}
 
-void SteamTreatment::pickUp(SpaToolSlot tool, Vec2 touch) {
+void SteamTreatment::pickUp(SpaToolSlot tool, Vec2 touchPoint) {
     steamCount = 0;
-    stage_.effects.steamPuff->setPosition(touch + kFunnel);
+    stage_.effects.steamPuff->setPosition(touchPoint + kFunnel);
     stage_.sounds.prompt(tool, "IT;S TIME FOR TAKING STEAM.mp3");
-    stage_.sounds.startToolLoop("steam machine.mp3");
-    stage_.toolBegan(tool, touch);
+    stage_.sounds.startSteamLoop();
+    stage_.toolBegan(tool, touchPoint);
 }
 
-void SteamTreatment::drag(SpaToolSlot /*tool*/, Vec2 touch) {
-    stage_.effects.steamPuff->setPosition(touch + kFunnel);
-    stage_.effects.brushDummy->setPosition(touch + Vec2{-5, 145});
+void SteamTreatment::drag(SpaToolSlot /*tool*/, Vec2 touchPoint) {
+    stage_.effects.steamPuff->setPosition(touchPoint + kFunnel);
+    stage_.effects.brushDummy->setPosition(touchPoint + layout(-5, 145));
     if (stage_.effects.brushDummy->boundingBox().intersects(stage_.girl.faceBox())) {
         stage_.girl.EyeClose();
         if (++steamCount == kMovesNeeded) {

@@ -9,8 +9,8 @@ class SteamTreatment : public SpaTreatment {
 public:
     explicit SteamTreatment(SpaStage& stage);
 
-    void pickUp(SpaToolSlot tool, Vec2 touch) override;
-    void drag(SpaToolSlot tool, Vec2 touch) override;
+    void pickUp(SpaToolSlot tool, Vec2 touchPoint) override;
+    void drag(SpaToolSlot tool, Vec2 touchPoint) override;
     void fingerLifted() override;
 
 private:

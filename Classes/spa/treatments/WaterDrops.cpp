@@ -10,11 +10,12 @@ namespace velvetine {
 namespace {
 
 constexpr Vec2 kPlaces[] = {
-    {291, 747}, {356, 756}, {430, 743}, {347, 721}, {394, 710}, {377, 652},
-    {393, 625}, {377, 592}, {323, 558}, {496, 574}, {434, 560}, {475, 536},
-    {293, 509}, {266, 561}, {381, 463}, {298, 579}, {515, 598}, {467, 507},
+    layout(291, 747), layout(356, 756), layout(430, 743), layout(347, 721), layout(394, 710),
+    layout(377, 652), layout(393, 625), layout(377, 592), layout(323, 558), layout(496, 574),
+    layout(434, 560), layout(475, 536), layout(293, 509), layout(266, 561), layout(381, 463),
+    layout(298, 579), layout(515, 598), layout(467, 507),
 };
-constexpr float kTrickle = 8;
+constexpr float kTrickle = 8 * POSY;
 
 } // namespace
 
@@ -23,8 +24,9 @@ WaterDrops::WaterDrops(Node& screen) {
         Node* carrier = screen.add(std::make_shared<Node>(), spa_depth::kDropsAndHairTowel);
         carrier->run(forever(wait(0.5f + randomSource().fraction()), moveTo(2.0f, {0, -kTrickle}),
                              hide(), wait(0.2f), show(), place({0, kTrickle})));
-        waterDrop.push_back(
-            {carrier, createSprite(carrier, "phase4_Water_Drop_animation.png", at, 0)});
+        Sprite* sprite = createSprite(carrier, "phase4_Water_Drop_animation.png", at, 0);
+        sprite->setScale(layout(1, 1));
+        waterDrop.push_back({carrier, sprite});
     }
     Hide_Water_Drops();
 }
@@ -49,8 +51,8 @@ void WaterDrops::wipe(const Rect& towel) {
 }
 
 bool WaterDrops::areAllWiped() const {
-    return std::ranges::all_of(waterDrop,
-                               [](const Drop& drop) { return drop.state == State::Wiped; });
+    const auto towelCount = std::ranges::count(waterDrop, State::Wiped, &Drop::state);
+    return towelCount == std::ssize(waterDrop);
 }
 
 void WaterDrops::Hide_Water_Drops() {
