@@ -11,7 +11,10 @@ using namespace engine;
 namespace {
 
 constexpr int kMaxSide = 2048;
+constexpr std::string_view kPngSignature = "\x89PNG";
 constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
+constexpr std::string_view kJpegScan = "\xff\xda";
+constexpr std::string_view kJpegEnd = "\xff\xd9";
 
 const unsigned char* unsignedBytes(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
@@ -52,9 +55,15 @@ std::optional<Image> decodeJpeg(std::string_view bytes, std::string& fault) {
     PixelSize size;
     int subsampling = 0;
     int colorSpace = 0;
-    fault = "it is a damaged JPEG picture";
-    if (tjDecompressHeader3(decoder.get(), unsignedBytes(bytes), bytes.size(), &size.width,
-                            &size.height, &subsampling, &colorSpace) != 0 ||
+    // Cameras leave stray bytes of which the decoder only warns; so it does of a missing end.
+    const std::size_t end = bytes.rfind(kJpegEnd);
+    const bool whole = end != std::string_view::npos && end > bytes.rfind(kJpegScan);
+    const auto failed = [&](int result) {
+        return result != 0 && (!whole || tjGetErrorCode(decoder.get()) == TJERR_FATAL);
+    };
+    fault = "it is a damaged or unusual JPEG picture";
+    if (failed(tjDecompressHeader3(decoder.get(), unsignedBytes(bytes), bytes.size(), &size.width,
+                                   &size.height, &subsampling, &colorSpace)) ||
         size.width <= 0 || size.height <= 0) {
         return std::nullopt;
     }
@@ -67,9 +76,9 @@ std::optional<Image> decodeJpeg(std::string_view bytes, std::string& fault) {
         size = {(size.width + 1) / 2, (size.height + 1) / 2};
     }
     Image image(size);
-    if (tjDecompress2(decoder.get(), unsignedBytes(bytes), bytes.size(),
-                      reinterpret_cast<unsigned char*>(image.data()), size.width, 0, size.height,
-                      TJPF_RGBA, TJFLAG_LIMITSCANS) != 0) {
+    if (failed(tjDecompress2(decoder.get(), unsignedBytes(bytes), bytes.size(),
+                             reinterpret_cast<unsigned char*>(image.data()), size.width, 0,
+                             size.height, TJPF_RGBA, TJFLAG_LIMITSCANS))) {
         return std::nullopt;
     }
     return turnedUpright(image, orientationOf(bytes));
@@ -81,8 +90,12 @@ std::optional<Image> loadPhoto(const std::filesystem::path& path, std::string& c
     std::string fault;
     std::optional<Image> image;
     if (const auto bytes = readPictureFile(path, fault)) {
-        image = bytes->starts_with(kJpegSignature) ? decodeJpeg(*bytes, fault)
-                                                   : Image::decodePng(*bytes, fault);
+        fault = "it is not a PNG or JPEG picture";
+        if (bytes->starts_with(kJpegSignature)) {
+            image = decodeJpeg(*bytes, fault);
+        } else if (bytes->starts_with(kPngSignature)) {
+            image = Image::decodePng(*bytes, fault);
+        }
     }
     if (!image) {
         complaint = "Cannot use " + path.filename().string() + ": " + fault + ".";

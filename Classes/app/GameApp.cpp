@@ -10,6 +10,8 @@
 #include "engine/scene/Director.h"
 #include "hair_salon/HairSalonViewConfig.h"
 
+#include <algorithm>
+
 namespace velvetine {
 namespace {
 
@@ -20,7 +22,9 @@ constexpr PixelSize kAsusFrame{800, 1216};
 void SpineFlagReset() {
     constexpr int kFirstKey = 1000;
     constexpr const char* kLastKeySetting = "SpineResetData";
-    for (long long key = kFirstKey; key <= settings().getInteger(kLastKeySetting); ++key) {
+    constexpr int kHighestKey = 100000; // A mangled store must not hang the launch.
+    const int lastKey = std::min(settings().getInteger(kLastKeySetting), kHighestKey);
+    for (int key = kFirstKey; key <= lastKey; ++key) {
         settings().setBool("SpineDataFlag_" + settings().getString(std::to_string(key)), false);
     }
     settings().setInteger("SpineIndex", 1);

@@ -30,6 +30,7 @@ std::shared_ptr<SpriteWithHue> SpriteWithHue::create(std::string_view pictureNam
 }
 
 SpriteWithHue::SpriteWithHue(PicturePtr picture) : Sprite(std::move(picture)) {
+    setupDefaultSettings();
     initShader();
 }
 

@@ -19,6 +19,7 @@ public:
 
 private:
     static std::string_view shaderBody();
+    void setupDefaultSettings() { hue_ = 0; }
     void initShader();
     void updateColor() override;
     void updateColorMatrix();

@@ -1,11 +1,13 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/base/Log.h"
+#include "engine/host/QuietStandardError.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -96,20 +98,29 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
 };
 
+/// Gives what went wrong, if anything.
+std::optional<std::string> openDevice() {
+    const QuietStandardError quiet;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Signals are the host's business.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return SDL_GetError();
+    }
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        std::string fault = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fault;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> openMixer() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Signals are the host's business.
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started &&
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-        return std::make_unique<Mixer>();
+    if (const auto fault = openDevice()) {
+        logWarning("no sound device, so the game is silent (" + *fault + ")");
+        return std::make_unique<AudioDevice>();
     }
-    logWarning(std::string("no sound device, so the game is silent (") + SDL_GetError() + ")");
-    if (started) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    return std::make_unique<AudioDevice>();
+    return std::make_unique<Mixer>();
 }
 
 } // namespace engine

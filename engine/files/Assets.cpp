@@ -5,6 +5,8 @@
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Assets::Assets(const std::filesystem::path& folder) {
@@ -12,7 +14,8 @@ Assets::Assets(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         paths_.emplace(lowerCased(entry.path().filename().string()), entry.path());
     }
-    if (paths_.empty()) {
+    if (std::ranges::none_of(paths_,
+                             [](const auto& asset) { return asset.first.ends_with(".png"); })) {
         throw FatalError("no assets in " + folder.string() + (error ? ": " + error.message() : ""));
     }
 }

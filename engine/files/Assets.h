@@ -12,7 +12,7 @@ namespace engine {
 /// The read-only files that come with the game, found by name without regard to case.
 class Assets {
 public:
-    /// Throws FatalError if the folder cannot be read or is empty.
+    /// Throws FatalError if the folder cannot be read or holds no picture.
     explicit Assets(const std::filesystem::path& folder);
 
     /// Where the asset is. A missing one is reported.

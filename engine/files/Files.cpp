@@ -42,10 +42,12 @@ bool renameToFreeName(const fs::path& from, const fs::path& to) {
     return true;
 }
 
-void giveUp(const fs::path& path, const fs::path& draft) {
+void giveUp(const fs::path& path, const fs::path& draft, OnFailure onFailure) {
     const std::string reason = std::generic_category().message(errno);
     ::unlink(draft.c_str());
-    logWarning("cannot write " + path.string() + ": " + reason);
+    if (onFailure == OnFailure::Log) {
+        logWarning("cannot write " + path.string() + ": " + reason);
+    }
 }
 
 } // namespace
@@ -63,12 +65,12 @@ std::optional<std::string> readFile(const fs::path& path) {
     return bytes;
 }
 
-bool replaceFile(const fs::path& path, std::string_view bytes) {
+bool replaceFile(const fs::path& path, std::string_view bytes, OnFailure onFailure) {
     const fs::path draft = draftFor(path);
     if (fill(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) {
         return true;
     }
-    giveUp(path, draft);
+    giveUp(path, draft, onFailure);
     return false;
 }
 
@@ -92,7 +94,7 @@ std::optional<fs::path> copyToNewFile(const fs::path& source, const fs::path& wa
         path.replace_filename(
             formatted("%s (%d)%s", wanted.stem().c_str(), copy, wanted.extension().c_str()));
     }
-    giveUp(wanted, draft);
+    giveUp(wanted, draft, OnFailure::Log);
     return std::nullopt;
 }
 

@@ -13,8 +13,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Both writers fill a temporary file and then give it its name, so whenever the process dies there
 // is a whole file under that name or none. A failure is logged and leaves nothing behind.
 
+enum class OnFailure { Log, KeepQuiet };
+
 /// Writes the file, in place of any older one.
-[[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                               OnFailure onFailure = OnFailure::Log);
 
 /// Copies a file to the first free name of "a.png", "a (2).png", "a (3).png"..., making the folder
 /// if need be, and says which name it took. It never replaces a file.

@@ -87,8 +87,9 @@ bool Settings::flush() const {
     for (const auto& [key, value] : values_) {
         document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
-    return replaceFile(
-        file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    const std::string text =
+        document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return replaceFile(file_, text, saved_ ? OnFailure::Log : OnFailure::KeepQuiet);
 }
 
 } // namespace engine

@@ -9,8 +9,8 @@
 namespace engine {
 
 /// The key-value store that the game shares with its host. Every change is written to disk at
-/// once; if that fails it is logged and the value lasts until the process ends. A key that is
-/// absent or of another type reads as false, 0 or empty. Any thread may use it.
+/// once; if that fails it is logged, once, and the value lasts until the process ends. A key that
+/// is absent or of another type reads as false, 0 or empty. Any thread may use it.
 class Settings {
 public:
     /// Reads the file if there is one. A corrupt one is set aside and reported.

@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/host/QuietStandardError.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -35,6 +36,15 @@ PixelSize fittedToDisplay(PixelSize size) {
     return {static_cast<int>(fitted.x), static_cast<int>(fitted.y)};
 }
 
+PixelSize sizeFor(const Window::Options& options) {
+    // Without a window manager nobody would enlarge a full-screen window.
+    if (SDL_Rect all;
+        options.mode == Window::Mode::Fullscreen && SDL_GetDisplayBounds(0, &all) == 0) {
+        return {all.w, all.h};
+    }
+    return options.fitToDisplay ? fittedToDisplay(options.size) : options.size;
+}
+
 Uint32 flagsFor(Window::Mode mode) {
     constexpr Uint32 kOnScreen =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -54,7 +64,7 @@ Window::Video::Video(Mode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("cannot open the display");
     }
     // Without a display SDL falls back on a driver that shows nothing, and the game would seem
@@ -74,7 +84,7 @@ Window::Window(const Options& options, const SurfaceFormat& format)
     : video_(options.mode), window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
     requestContext(format);
-    const PixelSize size = options.fitToDisplay ? fittedToDisplay(options.size) : options.size;
+    const PixelSize size = sizeFor(options);
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                    flagsFor(options.mode)));

@@ -63,6 +63,7 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string& fault
         }
         const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
         png.format = PNG_FORMAT_RGBA;
+        png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB; // Or a 16-bit photo would come out pale.
         Image image({static_cast<int>(png.width), static_cast<int>(png.height)});
         if (png_image_finish_read(&png, nullptr, image.data(), 0, nullptr) != 0) {
             if (hasAlpha) {

@@ -37,6 +37,10 @@ TEST_F(LaunchTest, ClearsTheFlagsOfTheNamesThatTheHostListed) {
     EXPECT_FALSE(settings().getBool("SpineDataFlag_name1002"));
     EXPECT_TRUE(settings().getBool("SpineDataFlag_name1003"));
     EXPECT_EQ(settings().getInteger("SpineResetData"), 1000);
+
+    settings().setInteger("SpineResetData", std::numeric_limits<int>::max());
+    relaunch({.data = scratch.path()});
+    EXPECT_FALSE(settings().getBool("SpineDataFlag_name1003"));
 }
 
 TEST_F(LaunchTest, OnlyOneExactFrameSelectsTheOtherButtonScales) {

@@ -112,8 +112,8 @@ TEST_F(DesktopTest, TheCameraViewRefusesWhatIsNoPhotoAndTakesA48MegapixelOne) {
     const struct {
         std::string content;
         const char* complaint;
-    } refused[] = {{"Dear diary", "not a readable picture"},
-                   {"", "not a readable picture"},
+    } refused[] = {{"Dear diary", "not a PNG or JPEG picture"},
+                   {"", "not a PNG or JPEG picture"},
                    {large.substr(0, large.size() / 2), "damaged"},
                    {huge, "too large (60000 x 60000)"}};
     for (const auto& file : refused) {
@@ -188,6 +188,14 @@ TEST(PhotoFile, APhotoTakenWithThePhoneUprightIsTurnedUpright) {
     const Image photo = loadPhoto(folder.path() / "a.jpg", complaint).value();
     EXPECT_EQ(photo.size(), (PixelSize{32, 64}));
     EXPECT_LT(photo.at(16, 4).r, 20) << "the left edge has become the top";
+}
+
+TEST(PhotoFile, StrayBytesInAJpegDoNoHarm) {
+    std::string jpeg = twoToneJpeg(64, 32);
+    const TemporaryFolder folder;
+    ASSERT_TRUE(replaceFile(folder.path() / "a.jpg", jpeg.insert(jpeg.find("\xff\xc0"), "??")));
+    std::string complaint;
+    EXPECT_GT(loadPhoto(folder.path() / "a.jpg", complaint).value().at(60, 16).r, 235);
 }
 
 TEST(Folders, FollowXdg) {

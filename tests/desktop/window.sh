@@ -22,11 +22,12 @@ refuses() {
     local reason=$1
     shift
     ! "$@" 2>"$work/log" || fail "$* started"
-    [[ $(grep -c '^velvetine: ' "$work/log") == 1 ]] && grep -q "$reason" "$work/log" || fail "$* did not say: $reason"
+    [[ $(wc -l <"$work/log") == 1 ]] && grep -q "$reason" "$work/log" || fail "$* did not say: $reason"
 }
 refuses "not expected" "$game" --colour
 refuses "not a size" "$game" --size 0x0
 refuses "no asset folder" "$game" --assets "$work/nowhere"
+refuses "no assets in" "$game" --assets "$work"
 refuses "display" env -u DISPLAY "$game"
 
 "$game" --size 384x640 --verbose 2>"$work/log" &

@@ -45,6 +45,22 @@ TEST(Settings, ACorruptStoreIsSetAside) {
     }
 }
 
+TEST(Settings, AStoreThatCannotBeWrittenSaysSoOnceAndCatchesUpLater) {
+    const TemporaryFolder folder;
+    Settings store(folder.path() / "not yet" / "s.json");
+    int warnings = 0;
+    setLogSink([&](const LogLine&) { ++warnings; });
+    store.setInteger("a", 1);
+    store.setInteger("b", 2);
+    setLogSink({});
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(store.getInteger("a"), 1);
+
+    fs::create_directory(folder.path() / "not yet");
+    store.setInteger("b", 2);
+    EXPECT_EQ(Settings(folder.path() / "not yet" / "s.json").getInteger("a"), 1);
+}
+
 TEST(Settings, ThreadsLoseNoneOfEachOthersWrites) {
     const TemporaryFolder folder;
     Settings store(folder.path() / "s.json");

@@ -1,10 +1,10 @@
 #include "tools/replay/Commands.h"
 
-#include "engine/files/Files.h"
 #include "tools/replay/Report.h"
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <utility>
 
 namespace velvetine {
@@ -98,7 +98,7 @@ Deed shotCommand(Words& words) {
     }
     return [file = words.remainder()](Session& game) {
         const auto png = game.screenshot().encodePng(Alpha::Drop);
-        if (!png || !replaceFile(file, *png)) {
+        if (!png || !(std::ofstream(file, std::ios::binary) << *png << std::flush)) {
             throw BadLine("cannot save " + file);
         }
     };
