@@ -1,15 +1,35 @@
 #pragma once
 
-#include "toolkit/Screen.h"
+#include "makeup/MakeupGirl.h"
+#include "toolkit/StylingActivity.h"
 
 namespace velvetine {
 
-class MakeUp final : public Activity {
+/// The makeup: nine categories of items for the girl's face and hair. Using all nine completes it.
+class MakeUp final : public StylingActivity {
 public:
     static std::shared_ptr<MakeUp> create() { return std::make_shared<MakeUp>(); }
     static std::shared_ptr<Scene> createScene() { return Scene::create(create()); }
 
-    MakeUp() : Activity("Velvetine_MakeUp") {}
+    MakeUp();
+
+    Claim touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& /*touch*/) override { girl().StopEyeRotation(); }
+    void touchLost(const Touch& /*touch*/) override { girl().StopEyeRotation(); }
+
+private:
+    MakeupGirl& girl() const { return static_cast<MakeupGirl&>(*girlLayer); }
+
+    void touchBar(const Touch& touch);
+    void PlayVocal();
+
+    void itemPutOn(int item) override;
+    void schedulePraise() override { after(1.0f, &MakeUp::PlayVocal); }
+    void celebrate() override;
+
+    Pager* const categoryBar;
 };
 
 } // namespace velvetine

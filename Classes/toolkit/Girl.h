@@ -3,6 +3,7 @@
 #include "app/Prelude.h"
 #include "app/SharedState.h"
 
+#include <optional>
 #include <span>
 
 namespace velvetine {
@@ -22,10 +23,10 @@ public:
         const char* picture; ///< With an item field, a template that takes the picture's number.
         Vec2 place;
         int z = 0;
-        int LookState::* itemField = nullptr;
+        int LookState::*itemField = nullptr;
         int offset = 0; ///< From the item's number to its picture's.
         Bare bare = Bare::ShowsPictureZero;
-        float LookState::* hueField = nullptr;
+        float LookState::*hueField = nullptr;
     };
 
     /// The number of the item that is worn there, or 0.

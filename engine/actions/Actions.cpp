@@ -87,8 +87,8 @@ ActionPtr moveTo(float seconds, Vec2 position) {
     return movement(seconds, [=](Vec2 from, float t) { return lerp(from, position, t); });
 }
 
-ActionPtr moveBy(float seconds, Vec2 offset) {
-    return movement(seconds, [=](Vec2 from, float t) { return from + offset * t; });
+ActionPtr moveBy(float seconds, Vec2 offset, Ease ease) {
+    return movement(seconds, [=](Vec2 from, float t) { return from + offset * ease(t); });
 }
 
 ActionPtr jump(float seconds, float height, int jumps) {

@@ -21,7 +21,7 @@ namespace engine {
 ActionPtr wait(float seconds);
 
 ActionPtr moveTo(float seconds, Vec2 position);
-ActionPtr moveBy(float seconds, Vec2 offset);
+ActionPtr moveBy(float seconds, Vec2 offset, Ease ease = easeNone);
 /// Hops on the spot.
 ActionPtr jump(float seconds, float height, int jumps);
 

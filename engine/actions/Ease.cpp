@@ -9,6 +9,14 @@ float easeNone(float progress) {
     return progress;
 }
 
+float easeSineIn(float progress) {
+    return 1 - easeSineOut(1 - progress);
+}
+
+float easeSineOut(float progress) {
+    return std::sin(progress * std::numbers::pi_v<float> / 2);
+}
+
 float easeElasticOut(float progress) {
     constexpr float kPeriod = 0.3f;
     if (progress >= 1) {

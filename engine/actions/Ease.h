@@ -7,6 +7,11 @@ using Ease = float (*)(float progress);
 
 float easeNone(float progress);
 
+/// Starts gently.
+float easeSineIn(float progress);
+/// Ends gently.
+float easeSineOut(float progress);
+
 /// Overshoots and swings about the end, like a spring.
 float easeElasticOut(float progress);
 

@@ -1,0 +1,25 @@
+#include "makeup/CategoryBar.h"
+
+#include "toolkit/Factories.h"
+
+namespace velvetine {
+namespace {
+
+// The places are this low because the screen's squeeze lifts them into view. The last thumbnail is
+// a blank: there are only nine categories.
+constexpr Vec2 categoryThumbPos[] = {{234, 33}, {527, 13}, {242, 80}, {515, 36}, {241, 52},
+                                     {510, 30}, {265, 33}, {554, 47}, {384, 60}, {516, 0}};
+
+} // namespace
+
+CategoryBar::CategoryBar()
+    : Pager({.perPage = 2, .arrowScale = 1.25f, .arrowScaleAfterPress = 1.2f}) {
+    createSprite(this, "DownPenal.png", layout(384, -13));
+    addArrows("nextBtn.png", {721, 34}, "PrevBtn.png", {45, 35}, 0);
+    for (const Vec2 place : categoryThumbPos) {
+        addThumb(formatted("DownPnlThum%d.png", thumbCount()), place);
+    }
+    showFirstPage();
+}
+
+} // namespace velvetine
