@@ -1,0 +1,69 @@
+// The native methods of hosttest.Probe.
+
+#include "engine/host/Window.h"
+#include "jni/Java.h"
+#include "jni/JavaHost.h"
+
+#include <GLES2/gl2.h>
+#include <array>
+#include <thread>
+
+#define PROBE(Result, method) extern "C" JNIEXPORT Result JNICALL Java_hosttest_Probe_##method
+
+using namespace engine;
+using namespace velvetine;
+
+namespace {
+
+std::optional<Window> window;
+
+} // namespace
+
+PROBE(void, openSurface)(JNIEnv* env, jclass, jint width, jint height, jintArray format) {
+    std::array<jint, 6> bits{};
+    env->GetIntArrayRegion(format, 0, bits.size(), bits.data());
+    window.emplace(Window::Options{.size = {width, height}, .mode = Window::Mode::Offscreen},
+                   SurfaceFormat{bits[0], bits[1], bits[2], bits[3], bits[4], bits[5]});
+}
+
+PROBE(void, closeSurface)(JNIEnv*, jclass) {
+    window.reset();
+}
+
+PROBE(jboolean, isBlack)(JNIEnv*, jclass, jint x, jint yFromBottom) {
+    std::array<GLubyte, 4> pixel{};
+    glReadPixels(x, yFromBottom, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel[0] + pixel[1] + pixel[2] == 0;
+}
+
+PROBE(jint, request)
+(JNIEnv* env, jclass, jint times, jstring hostClass, jstring method, jbyteArray argument,
+ jstring thenCall) {
+    const std::array names{java::fromJava(*env, hostClass), java::fromJava(*env, method),
+                           java::fromJava(*env, thenCall)};
+    HostRequest request{.hostClass = names[0], .method = names[1], .thenCall = names[2]};
+    if (thenCall != nullptr) {
+        request.returns = HostRequest::Returns::Instance;
+    }
+    if (argument != nullptr) {
+        const jsize length = env->GetArrayLength(argument);
+        std::string& bytes = request.argument.emplace(static_cast<std::size_t>(length), '\0');
+        env->GetByteArrayRegion(argument, 0, length, reinterpret_cast<jbyte*>(bytes.data()));
+    }
+
+    JavaHost host(*env, env->FindClass("velvetine/NativeGame"));
+    JavaVM* machine = nullptr;
+    env->GetJavaVM(&machine);
+    jint answered = 0;
+    std::thread([&] {
+        for (jint i = 0; i < times; ++i) {
+            answered += host.call(request) ? 1 : 0;
+            void* threadEnv = nullptr;
+            machine->GetEnv(&threadEnv, java::kJniVersion);
+            if (static_cast<JNIEnv*>(threadEnv)->ExceptionCheck()) {
+                static_cast<JNIEnv*>(threadEnv)->FatalError("a request left an exception pending");
+            }
+        }
+    }).join();
+    return answered;
+}

@@ -1,0 +1,218 @@
+package hosttest;
+
+import static java.nio.charset.StandardCharsets.UTF_8;
+
+import java.io.IOException;
+import java.io.UncheckedIOException;
+import java.nio.file.Files;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Objects;
+import java.util.concurrent.CompletableFuture;
+import java.util.function.Consumer;
+import velvetine.NativeGame;
+
+/** Runs the test of the given name. The library is loaded once a process, so each has its own. */
+public final class HostTests implements Consumer<String> {
+    /** Modified UTF-8 spells the last two characters differently. */
+    private static final String AWKWARD_TEXT = "Zo\u00eb \ud83c\udf80\0";
+
+    private final Phone phone;
+
+    public HostTests(String assets) throws IOException {
+        phone = new Phone(assets);
+    }
+
+    @Override
+    public void accept(String test) {
+        try (phone) {
+            switch (test) {
+                case "Requests" -> requests();
+                case "NoLeaks" -> noLeaks();
+                case "Callbacks" -> callbacks();
+                case "Lifecycle" -> lifecycle();
+                case "WithoutHostClasses" -> withoutHostClasses();
+                case "Playthrough" -> playthrough();
+                default -> throw new IllegalArgumentException(test);
+            }
+        } catch (IOException error) {
+            throw new UncheckedIOException(error);
+        }
+    }
+
+    private void requests() {
+        byte[] invalid = {'a', (byte) 0xff, 'b'};
+        for (byte[] text : List.of(AWKWARD_TEXT.getBytes(UTF_8), invalid, new byte[0])) {
+            equal(1, Probe.request(1, "HostAnalytics", "sendScreen", text, null));
+        }
+        equal(List.of("sendScreen " + AWKWARD_TEXT, "sendScreen a\ufffdb", "sendScreen "),
+            Requested.calls);
+
+        Requested.calls.clear();
+        equal(0, Probe.request(2, "NoSuchClass", "sendScreen", invalid, null));
+        equal(0, Probe.request(2, "HostAnalytics", "noSuchMethod", invalid, null));
+        equal(0, Probe.request(2, "HostAnalytics", "sendScreen", null, null));
+        equal(0, Probe.request(1, "HostActivity", "getAd", null, "noSuchMethod"));
+        equal(1, Probe.request(1, "HostActivity", "getNoAd", null, "adshow"));
+        Requested.hook = () -> { throw new IllegalStateException("no banner today"); };
+        equal(1, Probe.request(1, "HostActivity", "getAd", null, "adshow"));
+        equal(List.of("getAd", "getAd"), Requested.calls);
+    }
+
+    private void noLeaks() {
+        // Counted within the last request, since the end of the thread would release them anyway.
+        final int times = 100_000;
+        List<Long> alive = new ArrayList<>();
+        Requested.hook = () -> {
+            if (Requested.calls.size() % times == 0) {
+                System.gc();
+                alive.add(Requested.objects.stream().filter(each -> each.get() != null).count());
+            }
+        };
+        equal(times, Probe.request(times, "HostAnalytics", "sendScreen", new byte[8], null));
+        equal(times, Probe.request(times, "HostActivity", "getAd", null, "adshow"));
+        equal(List.of(1L, 2L, 2L), alive); // Only what the running request holds.
+        equal(1L, Thread.getAllStackTraces().keySet().stream().filter(t -> !t.isDaemon()).count());
+    }
+
+    private void callbacks() {
+        List<String> alerts = new ArrayList<>();
+        NativeGame.setAlertHandler((title, message) -> alerts.add(title + "/" + message));
+        onAnotherThread(() -> Bridge.ScaleMyView("49")); // Before there is a scene.
+        phone.launch();
+        phone.play(1);
+        equal(0.5f, NativeGame.getFloat("Scale_Ratio"));
+        equal(true, Probe.isBlack(Phone.WIDTH / 2, Phone.HEIGHT / 2 - 4));
+        equal(false, Probe.isBlack(Phone.WIDTH / 2, Phone.HEIGHT / 2 + 4));
+
+        onAnotherThread(() -> {
+            Bridge.ScaleMyView(null);
+            Bridge.CamaraCallback();
+            Bridge.isAdColonyAdAvailable();
+            Bridge.saveShareCallback();
+        });
+        phone.play(0.05);
+        equal(0.5f, NativeGame.getFloat("Scale_Ratio"));
+        equal(1, NativeGame.getInteger("Photo_Take"));
+        equal(true, NativeGame.getBool("isAdColonyAdAvailable"));
+        equal(true, phone.log.contains("velvetine: Sharing Done"));
+
+        onAnotherThread(Bridge::AdColonyVideoShown);
+        phone.play(0.05);
+        equal(false, NativeGame.getBool("isAdColonyAdAvailable"));
+        equal(List.of("AdColony ad Available/AdColony ad Available",
+                  "AdColony Video Compelte/AdColony Video Compelte"),
+            alerts);
+    }
+
+    private void lifecycle() {
+        equal(1L, phone.log.stream().filter(line -> line.startsWith("main: ")).count());
+        phone.tap(398, 177, 0.1); // With no surface yet, and then with no size.
+        refused(() -> NativeGame.getInteger("Photo_Take"));
+        refused(() -> NativeGame.surfaceCreated(phone.folder + "/no assets", phone.folder + ""));
+        phone.open();
+        NativeGame.surfaceChanged(0, 0);
+        phone.tap(398, 177, 0.1);
+        equal(List.of(), Requested.calls);
+
+        onAnotherThread(() -> {
+            NativeGame.setString("1000", AWKWARD_TEXT);
+            NativeGame.setBool("SpineDataFlag_" + AWKWARD_TEXT, true);
+            NativeGame.setFloat("ratio", 0.25f);
+            refused(() -> NativeGame.frame(0));
+        });
+        Requested.hook = () -> refused(NativeGame::shutdown);
+        NativeGame.surfaceChanged(Phone.WIDTH, Phone.HEIGHT);
+        equal(false, NativeGame.getBool("SpineDataFlag_" + AWKWARD_TEXT)); // The launch resets it.
+        refused(phone::open);
+        refused(() -> NativeGame.touch(4, 0, 0, 0));
+
+        // The back key is heard from a second after the launch, not counting time away.
+        Requested.calls.clear();
+        phone.play(0.85);
+        NativeGame.pause();
+        phone.tap(398, 177, 1);
+        phone.clock += 60_000_000_000L;
+        NativeGame.resume();
+        for (int press = 0; press < 2; ++press) {
+            phone.play(0.1);
+            NativeGame.backKey();
+            phone.play(0.05);
+        }
+        equal(List.of("getInstance"), Requested.calls);
+
+        NativeGame.shutdown();
+        phone.play(0.1);
+        phone.launch();
+        phone.play(0.1);
+        equal(false, Probe.isBlack(Phone.WIDTH / 2, Phone.HEIGHT / 2));
+        equal(AWKWARD_TEXT, NativeGame.getString("1000"));
+        equal(0.25f, NativeGame.getFloat("ratio"));
+    }
+
+    private void withoutHostClasses() {
+        phone.launch();
+        phone.tap(398, 177, 3);
+        equal(List.of(), Requested.calls);
+        equal(true,
+            phone.log.contains("GoogleAnalyticsJni: Failed to find static method of sendScreen"));
+    }
+
+    /** From the launch to a picture in the gallery, by a road that makes every kind of request. */
+    private void playthrough() {
+        phone.launch();
+        phone.play(1.5);
+        NativeGame.backKey();
+        requested("call_multilang 13", "setTrackerWithTrackingId " + Bridge.TRACKER_ID, "hideMore",
+            "getInstance");
+
+        phone.tap(398, 177, 6); // Play, on the splash.
+        requested("sendScreen Velvetine_MainScreen", "mainScreenFalse", "mainScreenTrue", "showMore");
+        phone.tap(50, 802, 4); // Share, on the title.
+        requested("SaveImageAndroidJNI Image_Save.png");
+        phone.tap(185, 610, 5); // Play.
+        requested("sendScreen Velvetine_Level_screen", "showInterstitialAd");
+        phone.tap(671, 832, 5); // The photo shoot's entry.
+        requested("sendScreen Velvetine_CameraView");
+
+        phone.tap(703, 198, 0); // The host's camera, from which the child returns with no photo.
+        requested("getAd", "adhide", "OpenCamaraFullScreen Camera_Screen_Full_main.png");
+        NativeGame.pause();
+        onAnotherThread(() -> NativeGame.setInteger("BackToPicView", 1));
+        NativeGame.resume();
+        phone.play(1.5);
+        requested("getAd", "adshow");
+
+        phone.tap(703, 286, 0.5); // The snapshot.
+        requested("SaveImageToGallery Phase4_Image_Save.png");
+        equal(true, Files.exists(phone.folder.resolve("Phase4_Image_Save.png")));
+    }
+
+    /** These have arrived since the last check, at the latest in the next frame. */
+    private void requested(String... calls) {
+        phone.play(0.05);
+        if (!Requested.calls.containsAll(List.of(calls))) {
+            equal(List.of(calls), Requested.calls.stream().distinct().toList());
+        }
+        Requested.calls.clear();
+    }
+
+    private static void onAnotherThread(Runnable task) {
+        CompletableFuture.runAsync(task, work -> new Thread(work).start()).join();
+    }
+
+    private static void refused(Runnable call) {
+        try {
+            call.run();
+        } catch (IllegalStateException expected) {
+            return;
+        }
+        throw new AssertionError("the call was not refused");
+    }
+
+    private static void equal(Object expected, Object actual) {
+        if (!Objects.equals(expected, actual)) {
+            throw new AssertionError("expected " + expected + ", but got " + actual);
+        }
+    }
+}

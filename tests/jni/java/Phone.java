@@ -1,0 +1,77 @@
+package hosttest;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Collections;
+import java.util.List;
+import java.util.concurrent.CopyOnWriteArrayList;
+import java.util.logging.Level;
+import java.util.logging.LogManager;
+import java.util.logging.LogRecord;
+import java.util.logging.Logger;
+import java.util.logging.StreamHandler;
+import java.util.stream.Stream;
+import velvetine.NativeGame;
+
+/** A small surface, a writable folder, a log and a simulated clock. */
+final class Phone implements AutoCloseable {
+    static final int WIDTH = 96;
+    static final int HEIGHT = 160;
+
+    final Path folder = Files.createTempDirectory("velvetine-java-");
+    /** Each line is the logger's name, a colon, a blank and the text. */
+    final List<String> log = new CopyOnWriteArrayList<>();
+    /** The origin of a host's clock is arbitrary. */
+    long clock = -5_000_000_000L;
+
+    private final String assets;
+
+    Phone(String assets) throws IOException {
+        this.assets = assets;
+        LogManager.getLogManager().reset(); // Only the machine's own warnings reach the console.
+        Logger root = Logger.getLogger("");
+        root.setLevel(Level.FINE);
+        root.addHandler(new StreamHandler() {
+            @Override
+            public void publish(LogRecord line) {
+                log.add(line.getLoggerName() + ": " + line.getMessage());
+            }
+        });
+        Probe.openSurface(WIDTH, HEIGHT, NativeGame.surfaceFormat());
+    }
+
+    void open() {
+        NativeGame.surfaceCreated(assets, folder.toString());
+    }
+
+    void launch() {
+        open();
+        NativeGame.surfaceChanged(WIDTH, HEIGHT);
+    }
+
+    /** Draws 20 frames a second, as a slow phone would; the game must keep its own pace. */
+    void play(double seconds) {
+        for (long i = Math.round(seconds * 20); i > 0; --i) {
+            NativeGame.frame(clock += 50_000_000);
+        }
+    }
+
+    /** Taps a point of the game's design space, and plays on. */
+    void tap(float x, float y, double seconds) {
+        for (int phase : new int[] {NativeGame.TOUCH_BEGAN, NativeGame.TOUCH_ENDED}) {
+            NativeGame.touch(phase, 7, x / 768 * WIDTH, (1 - y / 1024) * HEIGHT);
+            play(0.05);
+        }
+        play(seconds);
+    }
+
+    @Override
+    public void close() throws IOException {
+        NativeGame.shutdown();
+        Probe.closeSurface();
+        try (Stream<Path> files = Files.walk(folder)) {
+            files.sorted(Collections.reverseOrder()).forEach(file -> file.toFile().delete());
+        }
+    }
+}

@@ -1,0 +1,22 @@
+package hosttest;
+
+/** What a test cannot do from Java alone. */
+final class Probe {
+    static {
+        System.loadLibrary("velvetine-probe");
+    }
+
+    /** Makes a GL context current on this thread. It needs no display. */
+    static native void openSurface(int width, int height, int[] format);
+
+    static native void closeSurface();
+
+    static native boolean isBlack(int x, int yFromBottom);
+
+    /**
+     * Makes a request over and over on a new thread that the machine has never seen, and counts how
+     * often the method was found. With a {@code thenCall}, the method gives an instance.
+     */
+    static native int request(
+        int times, String hostClass, String method, byte[] argument, String thenCall);
+}
