@@ -16,6 +16,8 @@ constexpr int kBurstZ = 100;
 constexpr float kIntroSeconds = 4;
 constexpr float kShareLockSeconds = 3;
 constexpr Vec2 kSideButtonScale = layout(1.4f, 1.3f);
+/// Keeps the rims of the waiting side buttons out of sight and out of reach.
+constexpr float kSideButtonClearance = 6;
 constexpr Vec2 kPlayButtonScale = layout(1.15f, 1);
 
 const char* effectsPicture() {
@@ -68,7 +70,8 @@ void MainScreen::addTitle() {
 
 void MainScreen::addSideButtons() {
     const auto addButton = [this](const char* picture) {
-        Sprite* button = createSprite(this, picture, layout(50, 1100) + Vec2{0, 1.22f * kTallOffset});
+        Sprite* button = createSprite(
+            this, picture, layout(50, 1100) + Vec2{0, 1.22f * kTallOffset + kSideButtonClearance});
         button->setScale(kSideButtonScale);
         return button;
     };
@@ -95,7 +98,7 @@ void MainScreen::zoomOut() {
 
 void MainScreen::ObjEffect() {
     const auto drop = [](Sprite* button, float depth) {
-        button->run(moveBy(1.0f, {0, kTallOffset - depth}));
+        button->run(moveBy(1.0f, {0, kTallOffset - depth - kSideButtonClearance}));
     };
     drop(effectsToggle, 145);
     drop(shareButton, 345);

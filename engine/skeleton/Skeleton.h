@@ -31,7 +31,8 @@ public:
 
     /// Stops playing, and leaves the pose as it is.
     void clearTrack() { track_.clear(); }
-    /// Gives every slot the attachment and colour of the setup pose, and leaves the bones as they are.
+    /// Gives every slot the attachment and colour of the setup pose, and leaves the bones as they
+    /// are.
     void setSlotsToSetupPose() { pose_.slots = definition_.setupPose.slots; }
 
     /// The name of what plays; empty if nothing does.

@@ -79,7 +79,8 @@ template <class Read> auto timeline(const Json& json, std::size_t target, Read r
     for (const Json& key : list(json.at("keys"))) {
         const float time = number(key.at(0), 0, kMaxMagnitude);
         require(result.keys.empty() || time > result.keys.back().time, "keys are out of order");
-        result.keys.push_back({time, readValue(key.at(1)), key.size() > 2 ? curve(key[2]) : Curve{}});
+        result.keys.push_back(
+            {time, readValue(key.at(1)), key.size() > 2 ? curve(key[2]) : Curve{}});
     }
     return result;
 }
@@ -165,8 +166,8 @@ private:
             names.add(region);
             const Picture& picture = regions_.at(region);
             const Placement at = placement(attachment);
-            slot.attachments.push_back(
-                {picture, Transform::placing(at.position, at.rotation, at.scale, picture.size / 2)});
+            slot.attachments.push_back({picture, Transform::placing(at.position, at.rotation,
+                                                                    at.scale, picture.size / 2)});
         }
         result_.setupPose.slots.push_back({attachmentOf(index, json.at("attachment")),
                                            member(json, "color", color, SlotColor{})});
@@ -193,8 +194,8 @@ private:
             } else {
                 require(line.contains("attachment"), "a timeline is of no known kind");
                 const std::size_t slot = slots_.indexOf(line["attachment"]);
-                result.attachments.push_back(
-                    timeline(line, slot, [&](const Json& name) { return attachmentOf(slot, name); }));
+                result.attachments.push_back(timeline(
+                    line, slot, [&](const Json& name) { return attachmentOf(slot, name); }));
             }
         }
         return result;

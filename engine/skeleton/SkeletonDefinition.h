@@ -21,7 +21,8 @@ namespace engine {
 /// "position", a "rotation" and a "scale". Together these make the setup pose.
 ///
 ///     {"bones": [{"name": "body"}, {"name": "arm", "parent": "body", "position": [60, 300]}],
-///      "slots": [{"name": "arm", "bone": "arm", "attachment": "arm", "color": [255, 255, 255, 255],
+///      "slots": [{"name": "arm", "bone": "arm", "attachment": "arm", "color": [255, 255, 255,
+///      255],
 ///                 "attachments": [{"region": "arm", "position": [0, -50]}]}],
 ///      "blend": 0.3,
 ///      "animations": {"wave": {"duration": 1, "timelines": [
