@@ -1,0 +1,235 @@
+#include "app/HostContract.h"
+#include "app/SharedState.h"
+#include "engine/files/Files.h"
+#include "screens/TitleGirl.h"
+#include "tests/support/GameTest.h"
+
+#include <set>
+
+namespace velvetine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kOnTheGirl{470, 400};
+constexpr Vec2 kOnTheLogo{400, 860};
+
+class TitleTest : public GameTest {
+protected:
+    TitleTest() { leaveSplash(); }
+
+    void leaveSplash() {
+        tapOn(*game, "play_portrait.png");
+        game->events().clear();
+    }
+
+    /// Waits until the buttons have arrived.
+    void settle() {
+        game->wait(5.5);
+        game->events().clear();
+    }
+
+    static TitleGirl& girl() {
+        for (const auto& child : screenLayer().children()) {
+            if (auto* found = dynamic_cast<TitleGirl*>(child.get())) {
+                return *found;
+            }
+        }
+        throw std::runtime_error("there is no girl");
+    }
+
+    /// The animations that she goes through in that time, a repeat counting once.
+    std::vector<std::string> watchGirl(double seconds) {
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (seen.empty() || seen.back() != girl().animation()) {
+                seen.emplace_back(girl().animation());
+            }
+            game->step();
+        }
+        return seen;
+    }
+};
+
+TEST_F(TitleTest, OpensWithMusicAndItsNameAndTakesInputAfterFourSeconds) {
+    game->wait(1.4);
+    EXPECT_THAT(game->events(), IsEmpty());
+    game->wait(2.4);
+    EXPECT_THAT(namesOf(*game, Event::Kind::Music), ElementsAre("main screen.mp3"));
+    EXPECT_FALSE(shows(*game, "sound_on.png")) << "it peeps in before its drop";
+    game->tap(kOnTheGirl);
+    game->back();
+    EXPECT_THAT(soundsPlayed(*game), ElementsAre("velvetine.mp3"));
+
+    game->wait(0.3);
+    game->back();
+    EXPECT_THAT(namesOf(*game, Event::Kind::Host),
+                ElementsAre("mainScreenTrue", "showMore", "getInstance"));
+    EXPECT_EQ(currentScreen(), ScreenId::Title);
+}
+
+TEST_F(TitleTest, PlayLeadsToTheSelectionAndComingBackStartsAFreshLook) {
+    settle();
+    tapOn(*game, "play_button.png");
+    game->wait(1.6);
+    EXPECT_EQ(currentScreen(), ScreenId::Selection);
+    EXPECT_THAT(soundsPlayed(*game), ElementsAre("particle 1.mp3"));
+    look.DressFlag = 3;
+    game->back();
+    EXPECT_EQ(currentScreen(), ScreenId::Title);
+    EXPECT_EQ(look, LookState{});
+}
+
+TEST_F(TitleTest, HerRoutineFillsItsTimeAndSheKeepsClearOfThePlayButton) {
+    const auto seen = watchGirl(18.9);
+    EXPECT_THAT(seen, ElementsAre("Idle", "Idle_EB", "Brush", "Happy", "Idle", "Idle_EB",
+                                  "nailpolish", "Happy"));
+
+    const float buttonEdge = spriteOf(*game, "play_button.png").box.right();
+    int framesStill = 0;
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        // After one whole routine, taps break in on every part of it.
+        if (frame > 20 * 60 && frame % 431 == 0) {
+            game->tap(kOnTheGirl);
+        }
+        game->step();
+        framesStill = girl().animation().empty() ? framesStill + 1 : 0;
+        ASSERT_LT(framesStill, 3) << "frozen on frame " << frame;
+        ASSERT_GT(girl().boundingBox().left(), buttonEdge) << girl().animation() << ", " << frame;
+    }
+}
+
+TEST_F(TitleTest, SheAnswersATapWithOneOfThreeTricksAndIgnoresTheNext) {
+    const std::map<std::string, std::vector<std::string>> kTricks = {
+        {"nail polish.mp3", {"nailpolish", "Happy", "Idle_EB", "Idle"}},
+        {"brush.mp3", {"Brush", "Happy", "Idle_EB", "Idle"}},
+        {"happy.mp3", {"Happy", "Idle_EB", "Idle"}},
+    };
+    settle();
+    std::set<std::string> heard;
+    for (int tap = 0; tap < 20; ++tap) {
+        game->events().clear();
+        game->tap(kOnTheGirl);
+        game->tap(kOnTheGirl);
+        const auto sounds = soundsPlayed(*game);
+        ASSERT_THAT(sounds, ElementsAre("CharacterExpression.mp3", testing::_));
+        EXPECT_EQ(watchGirl(5.2), kTricks.at(sounds[1])) << "the timer must not cut in";
+        heard.insert(sounds[1]);
+    }
+    EXPECT_EQ(heard.size(), kTricks.size());
+}
+
+TEST_F(TitleTest, TheLogoSpeaksWhenTappedFromTenSecondsOnAndOnceInThree) {
+    settle();
+    game->tap(kOnTheLogo);
+    EXPECT_THAT(soundsPlayed(*game), IsEmpty());
+    game->wait(4.7);
+    game->tap(kOnTheLogo);
+    game->wait(2.8);
+    game->tap(kOnTheLogo);
+    EXPECT_THAT(soundsPlayed(*game), ElementsAre("velvetine.mp3", "Other button.mp3"));
+    game->wait(0.3);
+    game->tap(kOnTheLogo);
+    EXPECT_EQ(timesPlayed(*game, "velvetine.mp3"), 2);
+}
+
+TEST_F(TitleTest, TheTogglesHoldThroughTheBackgroundAndOverVisits) {
+    const auto volumes = [] { return Vec2{audio().effectsVolume(), audio().musicVolume()}; };
+    const auto press = [this](const char* picture) {
+        tapOn(*game, picture);
+        game->wait(1.1);
+        game->engine().enterBackground();
+        game->engine().enterForeground();
+    };
+    settle();
+    press("Setting_3_1.png");
+    EXPECT_EQ(volumes(), (Vec2{0, 1}));
+    EXPECT_THAT(soundsPlayed(*game), IsEmpty());
+    press("sound_on.png");
+    EXPECT_EQ(volumes(), (Vec2{0, 0}));
+
+    game->open(ScreenId::Selection);
+    game->wait(0.5);
+    EXPECT_EQ(volumes(), (Vec2{0, 0}));
+    game->open(ScreenId::Title);
+    settle();
+    EXPECT_EQ(volumes(), (Vec2{0, 0}));
+    press("sound_off.png");
+    EXPECT_EQ(volumes(), (Vec2{0, 1}));
+
+    tapOn(*game, "Setting_3_2.png");
+    tapOn(*game, "Setting_3_1.png"); // Too soon after the first.
+    EXPECT_EQ(volumes(), (Vec2{1, 1}));
+    EXPECT_EQ(timesPlayed(*game, "Other button.mp3"), 2);
+}
+
+TEST_F(TitleTest, TheSharedPictureIsTheUnsqueezedScreenWithoutItsButtons) {
+    settle();
+    const Image before = game->screenshot();
+    std::vector<SpriteView> buttons;
+    for (const char* name :
+         {"play_button.png", "Setting_3_1.png", "sound_on.png", "Setting_4_1.png"}) {
+        buttons.push_back(spriteOf(*game, name));
+    }
+    game->callback("ScaleMyView", "80");
+    game->wait(0.6);
+    tapOn(*game, "Setting_4_1.png");
+    EXPECT_EQ(timesRequested(*game, host_method::kShare), 1);
+    EXPECT_NEAR(director().runningScene()->scale().y, 0.8, 0.02);
+
+    const auto path = writablePath(picture_file::kShared);
+    constexpr std::size_t kColourTypeOffset = 25;
+    constexpr char kRgb = 2;
+    EXPECT_EQ(readFile(path).value().at(kColourTypeOffset), kRgb);
+    const Image shared = loadPng(path);
+    EXPECT_EQ(shared.size(), (PixelSize{768, 1024}));
+    EXPECT_LT(changedShare(before, shared, {{0, 0}, {250, 500}}, 40), 0.01) << "the terrace";
+    EXPECT_LT(changedShare(before, shared, {{420, 120}, {100, 50}}, 70), 0.2) << "her skirt";
+    for (const SpriteView& button : buttons) {
+        EXPECT_GT(changedShare(before, shared, button.box, 40), 0.3) << button.picture;
+        EXPECT_TRUE(shows(*game, button.picture));
+    }
+}
+
+TEST_F(TitleTest, AShareLocksTouchesForThreeSecondsButNeverTheNextTitle) {
+    settle();
+    tapOn(*game, "Setting_4_1.png");
+    game->wait(2.8);
+    EXPECT_EQ(timesRequested(*game, "showMore"), 1);
+    tapOn(*game, "play_button.png");
+    game->wait(0.3);
+    EXPECT_EQ(currentScreen(), ScreenId::Title);
+
+    tapOn(*game, "Setting_4_1.png");
+    EXPECT_EQ(timesRequested(*game, host_method::kShare), 2);
+    game->open(ScreenId::Title);
+    settle();
+    tapOn(*game, "play_button.png");
+    game->wait(0.1);
+    EXPECT_EQ(currentScreen(), ScreenId::Selection);
+}
+
+TEST_F(TitleTest, APictureThatCannotBeSavedIsNotShared) {
+    settle();
+    blockWritesTo(picture_file::kShared);
+    tapOn(*game, "Setting_4_1.png");
+    EXPECT_EQ(timesRequested(*game, host_method::kShare), 0);
+    EXPECT_TRUE(logged(*game, picture_file::kShared));
+    EXPECT_TRUE(shows(*game, "play_button.png"));
+}
+
+TEST_F(TitleTest, TheGameCanBePlayedWithoutItsSkeleton) {
+    assetFaultsExpected = true;
+    relaunchWithAsset("main.json", std::nullopt);
+    leaveSplash();
+    settle();
+    game->tap(kOnTheGirl);
+    EXPECT_THAT(soundsPlayed(*game), IsEmpty());
+    tapOn(*game, "play_button.png");
+    game->wait(0.1);
+    EXPECT_EQ(currentScreen(), ScreenId::Selection);
+}
+
+} // namespace
+} // namespace velvetine
