@@ -1,0 +1,244 @@
+#include "engine/files/Files.h"
+#include "tests/photo/PhotoTest.h"
+
+namespace velvetine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr Pixel kGreen{20, 200, 60, 255};
+
+Image written(const char* fileName) {
+    return loadPng(writablePath(fileName));
+}
+
+Image asset(const char* name) {
+    return loadPng(fs::path(VELVETINE_SOURCE_ASSETS) / name);
+}
+
+using Snapshot = PhotoTest;
+
+TEST_F(Snapshot, HoldsTheSceneWithoutItsButtonsAndIsFramedForSharing) {
+    relaunch({.frame = {768, 1024}});
+    game->open(ScreenId::PhotoShoot);
+    game->drag({384, 500}, {250, 450});
+    const Image withButtons = game->screenshot();
+    game->down(spriteOf(*game, kBody).at); // Two more touches put her back, and hide the buttons.
+    game->up({});
+    game->down(spriteOf(*game, kBody).at);
+    game->move({250, 450});
+    const Image withoutButtons = game->screenshot();
+    game->up({});
+    game->events().clear();
+    press(kSnapshotButton, 1);
+
+    const Image snapshot = written(picture_file::kSnapshot);
+    EXPECT_EQ(changedShare(snapshot, withoutButtons), 0);
+    EXPECT_GT(changedShare(snapshot, withButtons), 0.01);
+    EXPECT_THAT(soundsPlayed(*game),
+                ElementsAre("Camera Click.mp3", AnyOf("Good Photo.mp3", "WONDERFUL .mp3",
+                                                      "BEAUTIFUL .mp3", "AMAZING .mp3")));
+
+    const Image framed = written(picture_file::kShared);
+    EXPECT_THAT(pixelAt(framed, kWindowCentre), LooksLike(pixelAt(snapshot, kWindowCentre)));
+    EXPECT_EQ(changedShare(framed, asset(kFrame), {{10, 970}, {50, 45}}), 0) << "no close button";
+}
+
+TEST_F(Snapshot, EachGoesToTheGalleryAndItsPopupReplacesTheLast) {
+    press(kSnapshotButton, 1.1);
+    const int nodes = game->nodeCount();
+    const Image firstPopup = game->screenshot();
+    game->events().clear();
+    for (const char* covered : {kBackgroundButton, kSnapshotButton, kCameraButton, kHome, kBody}) {
+        press(covered);
+    }
+    EXPECT_THAT(soundsPlayed(*game), SizeIs(0));
+
+    const Vec2 frameCentre = spriteOf(*game, kFrame).at;
+    press(kClose);
+    EXPECT_FALSE(shows(*game, kFrame));
+    EXPECT_TRUE(buttonsWork());
+    press(kSnapshotButton, 1.1);
+    EXPECT_EQ(game->nodeCount(), nodes);
+    EXPECT_GT(changedShare(game->screenshot(), firstPopup, {frameCentre, {200, 200}}), 0.3);
+
+    const std::vector<fs::path> gallery(fs::directory_iterator(game->galleryFolder()), {});
+    ASSERT_THAT(gallery, SizeIs(2));
+    EXPECT_GT(changedShare(loadPng(gallery[0]), loadPng(gallery[1])), 0.3);
+}
+
+TEST_F(Snapshot, TheBackKeyClosesThePopupAndLeavesOnlyTwoSecondsLater) {
+    press(kSnapshotButton, 1.1);
+    game->back();
+    EXPECT_FALSE(shows(*game, kFrame));
+    game->wait(1.5);
+    game->events().clear();
+    game->tap(kWindowCentre); // Where the frame has shrunk to a point.
+    game->back();
+    game->wait(1.1);
+    EXPECT_THAT(soundsPlayed(*game), SizeIs(0));
+    EXPECT_EQ(currentScreen(), ScreenId::PhotoShoot);
+    game->back();
+    EXPECT_EQ(currentScreen(), ScreenId::Selection);
+}
+
+TEST_F(Snapshot, CannotBeClosedBeforeItAppearsButCanWhileItSpinsIn) {
+    press(kCameraButton, 1.1); // The poll keeps input on.
+    press(kSnapshotButton);
+    game->back();
+    game->tap(kWindowCentre);
+    game->wait(0.2);
+    EXPECT_TRUE(shows(*game, kFrame));
+    game->back();
+    game->wait(2.1);
+    EXPECT_FALSE(shows(*game, kFrame));
+    EXPECT_TRUE(buttonsWork());
+}
+
+TEST_F(Snapshot, OneThatCannotBeWrittenIsNotPassedOffAsTaken) {
+    press(kSnapshotButton, 2.1);
+    press(kClose);
+    blockWritesTo(picture_file::kSnapshot);
+    game->events().clear();
+    press(kSnapshotButton, 1.1);
+
+    EXPECT_TRUE(logged(*game, picture_file::kSnapshot));
+    EXPECT_EQ(timesRequested(*game, host_method::kSaveToGallery), 0);
+    EXPECT_THAT(soundsPlayed(*game), ElementsAre("Camera Click.mp3"));
+    EXPECT_FALSE(shows(*game, kFrame));
+    EXPECT_TRUE(buttonsWork());
+}
+
+class HostCamera : public PhotoTest {
+protected:
+    void answerWithPhoto(PixelSize size = {300, 200}, Pixel colour = kGreen) {
+        savePng(writablePath(picture_file::kCameraPhoto), filledImage(size, colour));
+        game->callback("CamaraCallback");
+    }
+
+    bool polls() {
+        game->events().clear();
+        game->step();
+        return logged(*game, "Photo=======");
+    }
+};
+
+TEST_F(HostCamera, GetsTheGirlAloneWithNoDarkFringe) {
+    settings().setBool(setting::kGalleryOpen, true);
+    const Rect body = spriteOf(*game, kBody).box;
+    press(kCameraButton);
+    EXPECT_EQ(timesRequested(*game, "adhide"), 1);
+    EXPECT_EQ(timesRequested(*game, host_method::kOpenCamera), 1);
+    EXPECT_FALSE(settings().getBool(setting::kGalleryOpen));
+    EXPECT_EQ(spriteOf(*game, kBody).box.size, body.size);
+
+    const Image girl = written(picture_file::kGirl);
+    EXPECT_EQ(pixelAt(girl, kWindowCentre).a, 255);
+    for (const Vec2 empty : {Vec2{60, 950}, Vec2{703, 230}, Vec2{100, 512}}) {
+        EXPECT_EQ(pixelAt(girl, empty).a, 0);
+    }
+    // The soft edge of her legs is as red as their outline, and has not been mixed with black.
+    int red = 0;
+    int alpha = 0;
+    for (float y = 200; y < 330; ++y) {
+        for (float x = 0; x < kWindowSize.x; ++x) {
+            if (const Pixel pixel = pixelAt(girl, {x, y}); pixel.a < 128) {
+                red += pixel.r;
+                alpha += pixel.a;
+            }
+        }
+    }
+    EXPECT_GT(red, alpha / 2);
+}
+
+TEST_F(HostCamera, EachPhotoIsShownAnewAndItsPopupIsReleased) {
+    const int nodes = game->nodeCount();
+    press(kCameraButton);
+    answerWithPhoto({1024, 1024});
+    game->wait(0.6);
+    EXPECT_EQ(timesRequested(*game, "adshow"), 1);
+    EXPECT_EQ(settings().getInteger(setting::kPhotoTake), setting::kHandled);
+    EXPECT_FALSE(polls());
+    EXPECT_THAT(spriteOf(*game, picture_file::kCameraPhoto).sprite->scale(),
+                IsNear(Vec2{0.6525f, 0.87f}, 0.001f));
+    EXPECT_EQ(changedShare(written(picture_file::kShared), filledImage({768, 1024}, kGreen)), 0);
+    EXPECT_THAT(pixelAt(game->screenshot(), kWindowCentre), LooksLike(kGreen));
+
+    press(kClose, 0.9);
+    EXPECT_THAT(spriteOf(*game, kFrame).at, IsNear(kWindowCentre, 0.1f));
+    game->wait(1.6);
+    EXPECT_EQ(game->nodeCount(), nodes);
+
+    constexpr Pixel kBlue{30, 60, 220, 255};
+    press(kCameraButton);
+    answerWithPhoto({2400, 100}, kBlue);
+    game->wait(3);
+    EXPECT_THAT(pixelAt(game->screenshot(), kWindowCentre), LooksLike(kBlue));
+    game->back();
+    game->wait(1.1);
+    EXPECT_EQ(game->nodeCount(), nodes);
+    game->tap(kWindowCentre); // The flag outlasts the popup.
+    game->back();
+    game->wait(1.1);
+    EXPECT_TRUE(buttonsWork());
+}
+
+TEST_F(HostCamera, WaitsThroughALeftoverPhotoAndAReturnWithoutOne) {
+    answerWithPhoto();
+    press(kCameraButton, 0.2);
+    EXPECT_FALSE(buttonsWork());
+    settings().setInteger(setting::kBackToPicView, setting::kSignalled);
+    game->wait(1.1);
+    EXPECT_EQ(timesRequested(*game, "adshow"), 1);
+    EXPECT_EQ(settings().getInteger(setting::kBackToPicView), setting::kHandled);
+    EXPECT_TRUE(buttonsWork());
+
+    settings().setInteger(setting::kPhotoTake, setting::kButtonsBack);
+    game->wait(2.5);
+    EXPECT_FALSE(shows(*game, kFrame));
+    answerWithPhoto();
+    game->wait(0.1);
+    EXPECT_TRUE(shows(*game, kFrame));
+}
+
+TEST_F(HostCamera, APhotoThatArrivesAsASnapshotClosesCanStillBeClosed) {
+    press(kCameraButton, 1.1);
+    press(kSnapshotButton, 1.1);
+    game->back();
+    answerWithPhoto();
+    game->wait(3);
+    press(kClose, 2.1);
+    EXPECT_FALSE(shows(*game, kFrame));
+    EXPECT_TRUE(buttonsWork());
+}
+
+TEST_F(HostCamera, AMissingOrCorruptPhotoEndsTheRoundTrip) {
+    for (const bool corrupt : {false, true}) {
+        if (corrupt) {
+            ASSERT_TRUE(replaceFile(writablePath(picture_file::kCameraPhoto), "\x89PNG"));
+        }
+        press(kCameraButton);
+        game->callback("CamaraCallback");
+        EXPECT_TRUE(logged(*game, picture_file::kCameraPhoto));
+        EXPECT_EQ(timesRequested(*game, "adshow"), 1);
+        EXPECT_EQ(settings().getInteger(setting::kPhotoTake), setting::kHandled);
+        EXPECT_FALSE(polls());
+        EXPECT_TRUE(buttonsWork());
+        game->wait(0.5);
+        EXPECT_FALSE(shows(*game, kFrame));
+    }
+}
+
+TEST_F(HostCamera, DoesNotOpenIfTheGirlCannotBeWritten) {
+    blockWritesTo(picture_file::kGirl);
+    press(kCameraButton);
+    EXPECT_EQ(timesRequested(*game, host_method::kOpenCamera), 0);
+    EXPECT_EQ(timesRequested(*game, "adshow"), 1);
+    EXPECT_TRUE(buttonsWork());
+}
+
+} // namespace
+} // namespace velvetine
