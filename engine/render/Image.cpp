@@ -106,7 +106,12 @@ std::optional<std::string> Image::encodePng(Alpha alpha) const {
 
 void Image::premultiply() {
     for (Pixel& p : pixels_) {
-        p = {multiplied(p.r, p.a), multiplied(p.g, p.a), multiplied(p.b, p.a), p.a};
+        // Most pixels are wholly one or the other.
+        if (p.a == 0) {
+            p = {};
+        } else if (p.a != 255) {
+            p = {multiplied(p.r, p.a), multiplied(p.g, p.a), multiplied(p.b, p.a), p.a};
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextureCache.h"
@@ -55,6 +56,7 @@ void Director::changeScene() {
         running_ = fade->end();
         textures().releaseUnused();
         audio().releaseUnused();
+        returnFreeMemory();
     }
     if (next_) {
         auto outgoing = std::exchange(running_, std::move(next_));

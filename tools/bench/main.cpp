@@ -11,8 +11,9 @@ namespace {
 using namespace velvetine;
 
 void measureScreen(Session& game, std::string_view name, ScreenId screen) {
+    // From another screen, so that its pictures are not loaded yet.
     game.wait(2);
-    textures().releaseUnused();
+    game.open(screen == ScreenId::Splash ? ScreenId::Selection : ScreenId::Splash);
     const double building = millisecondsFor([&] { createScene(screen); });
     game.open(screen);
     game.wait(5);
