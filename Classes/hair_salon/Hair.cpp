@@ -1,6 +1,5 @@
 #include "hair_salon/Hair.h"
 
-#include "hair_salon/HairSalonViewConfig.h"
 #include "hair_salon/SalonDepth.h"
 
 #include <algorithm>
@@ -11,38 +10,49 @@ namespace {
 /// One puff from here stacks the front strands so that the higher ones lie over the lower.
 constexpr Vec2 kAboveHerHead = layout(283, 1003);
 
-/// A layout may hold more strands than the hairstyle has rows, and a faulty one fewer.
-void dress(std::span<HairStrand* const> strands, std::span<const StrandPose> poses) {
-    for (std::size_t i = 0; i < std::min(strands.size(), poses.size()); ++i) {
-        strands[i]->setRotation(poses[i].rotation);
-        strands[i]->setLength(poses[i].length * POSY);
-        strands[i]->setStyle(poses[i].style);
-    }
-}
-
 } // namespace
 
 Hair::Hair(Node& salon) {
     const auto grow = [&](HairStrand::Side side, Vec2 root, int z) {
         strands_.push_back(salon.add(std::make_shared<HairStrand>(side, root), z));
     };
-    for (int i = 0; i < HairSalonViewConfig::totalFrontHair(); ++i) {
+    for (int i = 0; i < frontHairCount; ++i) {
         grow(HairStrand::Side::Front, HairSalonViewConfig::PositionOfFrontHair(i),
              SalonDepth::kFrontHair);
     }
-    frontHairCount = strands_.size();
-    for (int i = 0; i < HairSalonViewConfig::totalBackHair(); ++i) {
+    for (int i = 0; i < backHairCount; ++i) {
         grow(HairStrand::Side::Back, HairSalonViewConfig::PositionOfBackHair(i),
              SalonDepth::kBackHair);
     }
+    isBackHairStraight.fill(HairStyle::Straight);
 
     BlowerMethod(kAboveHerHead);
     SetDefaultHait();
 }
 
+std::array<Hair::Set, 2> Hair::sets() {
+    return {{
+        {FrontHair(), kDefaultFrontHair, isFrontHairStraight, previousFrontRotation,
+         frontDragAngle},
+        {BackHair(), kDefaultBackHair, isBackHairStraight, previousBackRotation, backDragAngle},
+    }};
+}
+
+void Hair::Set::setStyle(std::size_t index, HairStyle newStyle) const {
+    style[index] = newStyle;
+    strands[index]->showStyle(newStyle);
+}
+
 void Hair::SetDefaultHait() {
-    dress(FrontHair(), kDefaultFrontHair);
-    dress(BackHair(), kDefaultBackHair);
+    for (const Set& set : sets()) {
+        // A layout may hold more strands than the hairstyle has rows, and a faulty one fewer.
+        for (std::size_t i = 0; i < std::min(set.strands.size(), set.defaultPose.size()); ++i) {
+            const StrandPose& pose = set.defaultPose[i];
+            set.strands[i]->setRotation(pose.rotation);
+            set.strands[i]->setLength(pose.length * POSY);
+            set.setStyle(i, pose.style);
+        }
+    }
     SetPreviousRotation();
 }
 
@@ -58,25 +68,42 @@ void Hair::BlowerMethod(Vec2 dryer) {
     }
 }
 
-void Hair::CombMethod(Vec2 start, Vec2 point) {
+void Hair::stroke(Vec2 start, Vec2 point) {
     const Vec2 drag = point - start;
-    const float direction = std::atan2(drag.x, drag.y) * kDegreesPerRadian;
-    for (HairStrand* strand : strands_) {
-        if (strand->isPresent() && strand->isHitBy(point)) {
-            strand->setRotation(strand->rotation() + direction - strand->settledRotation());
-            SetPreviousRotation();
+    for (const Set& set : sets()) {
+        for (std::size_t i = 0; i < set.strands.size(); ++i) {
+            HairStrand& strand = *set.strands[i];
+            if (strand.isPresentAt(point)) {
+                set.dragAngle[i] = std::atan2(drag.x, drag.y) * kDegreesPerRadian;
+                strand.setRotation(strand.rotation() + set.dragAngle[i] - set.previousRotation[i]);
+                SetPreviousRotation();
+            }
+        }
+    }
+}
+
+void Hair::restyle(Vec2 worldPoint, HairStyle style) {
+    for (const Set& set : sets()) {
+        for (std::size_t i = 0; i < set.strands.size(); ++i) {
+            if (set.strands[i]->isPresentAt(worldPoint)) {
+                set.setStyle(i, style);
+            }
         }
     }
 }
 
 void Hair::SetPreviousRotation() {
-    std::ranges::for_each(strands_, &HairStrand::settle);
+    for (const Set& set : sets()) {
+        std::ranges::transform(set.strands, set.previousRotation.begin(), &HairStrand::rotation);
+    }
 }
 
 void Hair::flutter() {
-    for (HairStrand* strand : strands_) {
-        if (!strand->isStubble()) {
-            strand->flutter();
+    for (const Set& set : sets()) {
+        for (std::size_t i = 0; i < set.strands.size(); ++i) {
+            if (!set.strands[i]->isStubble()) {
+                set.strands[i]->flutter(set.style[i]);
+            }
         }
     }
 }

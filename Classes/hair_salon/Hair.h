@@ -1,7 +1,9 @@
 #pragma once
 
+#include "hair_salon/HairSalonViewConfig.h"
 #include "hair_salon/HairStrand.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -14,13 +16,19 @@ public:
 
     /// The front strands, then the back ones.
     std::span<HairStrand* const> all() const { return strands_; }
-    std::span<HairStrand* const> FrontHair() const { return all().first(frontHairCount); }
-    std::span<HairStrand* const> BackHair() const { return all().subspan(frontHairCount); }
+    std::span<HairStrand* const> FrontHair() const {
+        return all().first(static_cast<std::size_t>(frontHairCount));
+    }
+    std::span<HairStrand* const> BackHair() const {
+        return all().last(static_cast<std::size_t>(backHairCount));
+    }
 
     /// Points the hair away from the dryer, and brings the front strands nearest to it to the top.
     void BlowerMethod(Vec2 dryer);
     /// Lays the strands under `point` along the drag that began at `start`.
-    void CombMethod(Vec2 start, Vec2 point);
+    void stroke(Vec2 start, Vec2 point);
+    /// Gives the style to the strands under a point of the window.
+    void restyle(Vec2 worldPoint, HairStyle style);
     /// Records every strand's rotation for the next stroke.
     void SetPreviousRotation();
 
@@ -31,10 +39,33 @@ public:
     void holdStill();
 
 private:
+    /// The front or the back strands, with what is on record for each.
+    struct Set {
+        std::span<HairStrand* const> strands;
+        std::span<const StrandPose> defaultPose;
+        std::span<HairStyle> style;
+        std::span<float> previousRotation;
+        std::span<float> dragAngle;
+
+        void setStyle(std::size_t index, HairStyle newStyle) const;
+    };
+
+    template <class T> using PerStrand = std::array<T, HairSalonViewConfig::kMaxStrands>;
+
+    std::array<Set, 2> sets();
     void SetDefaultHait();
 
     std::vector<HairStrand*> strands_;
-    std::size_t frontHairCount = 0;
+    int frontHairCount = HairSalonViewConfig::totalFrontHair();
+    int backHairCount = HairSalonViewConfig::totalBackHair();
+    PerStrand<HairStyle> isFrontHairStraight{};
+    PerStrand<HairStyle> isBackHairStraight{};
+    /// The rotations when the hair was last wetted or stroked. The next stroke works from these.
+    PerStrand<float> previousFrontRotation{};
+    PerStrand<float> previousBackRotation{};
+    /// The direction in which each strand was last stroked.
+    PerStrand<float> frontDragAngle{};
+    PerStrand<float> backDragAngle{};
 };
 
 } // namespace velvetine

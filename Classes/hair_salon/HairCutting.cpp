@@ -20,14 +20,14 @@ bool isRootedInCorner(const HairStrand& strand) {
 /// Drops as much as the strand reaches past the finger; if it falls short, the piece is upside
 /// down.
 void ParticleGenerator(const HairStrand& strand, Vec2 worldPoint) {
-    Sprite* cutPiece = strand.parent()->add(Sprite::create(strand.picture()), strand.z());
+    Sprite* cutPiece =
+        strand.parent()->add(std::make_shared<GlossySprite>(strand.picture()), strand.z());
     cutPiece->setPosition(worldPoint);
     cutPiece->setScale({strand.scale().x, strand.length() - cutFactor(strand, worldPoint)});
     cutPiece->setTint(strand.tint());
     const auto tumble = static_cast<float>(randomSource().below(360));
-    cutPiece->run(sequence(
-        spawn(fadeOut(kFallSeconds), moveBy(kFallSeconds, kFall), rotateTo(kFallSeconds, tumble)),
-        removeSelf()));
+    cutPiece->run(spawn(moveBy(kFallSeconds, kFall), rotateTo(kFallSeconds, tumble),
+                        RemoveChildSeq(kFallSeconds)));
 }
 
 void cutAt(HairStrand& strand, Vec2 worldPoint) {

@@ -100,6 +100,7 @@ HairSalon::Claim HairSalon::touchBegan(const Touch& touch) {
         sounds_.startLoop(HairTool::Dryer);
     } else if (panel_.armedTool() == HairTool::Comb) {
         sounds_.stopOpeningLine();
+        hairdresser_.aimAt(touchStart);
     }
 
     const auto isPressed = [&](const Sprite* button) {

@@ -22,6 +22,11 @@ constexpr StylePictures picturesOf(HairStyle style) {
     }
 }
 
+/// From a bearing, clockwise from the right, to the rotation that points the opposite way.
+constexpr float changingAngleAccordingToCoordinateSystem(float degrees) {
+    return degrees + 270;
+}
+
 } // namespace
 
 std::vector<std::string> HairStrand::pictures() {
@@ -33,16 +38,14 @@ std::vector<std::string> HairStrand::pictures() {
 }
 
 HairStrand::HairStrand(Side side, Vec2 root)
-    : Sprite(textures().load(picturesOf(HairStyle::Straight).still)), side_(side),
-      style_(isFront() ? HairStyle::Untouched : HairStyle::Straight) {
+    : GlossySprite(textures().load(picturesOf(HairStyle::Straight).still)), side_(side) {
     setPosition(root);
     setScale(layout(1, 1));
     setAnchor({0.5f, isFront() ? 0.05f : 0.04f});
     setTint(HairColourPalette.front());
 }
 
-void HairStrand::setStyle(HairStyle style) {
-    style_ = style;
+void HairStrand::showStyle(HairStyle style) {
     setPicture(picturesOf(style).still);
 }
 
@@ -60,13 +63,14 @@ bool HairStrand::isHitBy(Vec2 worldPoint, float lift) const {
 
 void HairStrand::pointAwayFrom(Vec2 point) {
     const Vec2 towards = point - position();
-    setRotation(270 - std::atan2(towards.y, towards.x) * kDegreesPerRadian);
+    setRotation(changingAngleAccordingToCoordinateSystem(-std::atan2(towards.y, towards.x) *
+                                                         kDegreesPerRadian));
 }
 
-void HairStrand::flutter() {
+void HairStrand::flutter(HairStyle style) {
     const float pace = randomSource().between(0.05f, 0.2f);
-    if (style_ != HairStyle::Untouched) {
-        const auto [still, stirred] = picturesOf(style_);
+    if (style != HairStyle::Untouched) {
+        const auto [still, stirred] = picturesOf(style);
         run(forever(animate({still, stirred}, pace)));
     }
 }

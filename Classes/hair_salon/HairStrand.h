@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/Prelude.h"
 #include "hair_salon/DefaultHairstyle.h"
+#include "hair_salon/GlossySprite.h"
 
 namespace velvetine {
 
 /// One lock of hair. Its position is its root, its rotation the way it points (180 is straight
 /// down), and its vertical scale its length.
-class HairStrand : public Sprite {
+class HairStrand : public GlossySprite {
 public:
     enum class Side { Front, Back };
 
@@ -23,8 +23,7 @@ public:
     float length() const { return scale().y; }
     void setLength(float length) { setScaleY(length); }
 
-    HairStyle style() const { return style_; }
-    void setStyle(HairStyle style);
+    void showStyle(HairStyle style);
 
     /// Whether it is neither trimmed off nor shaved.
     bool isPresent() const { return isVisible() && !isStubble(); }
@@ -33,19 +32,14 @@ public:
 
     /// Whether a point of the window lies on its picture, once moved `lift` towards the tip.
     bool isHitBy(Vec2 worldPoint, float lift = 0) const;
+    bool isPresentAt(Vec2 worldPoint) const { return isPresent() && isHitBy(worldPoint); }
 
     void pointAwayFrom(Vec2 point);
-    /// Flips between its style's two pictures, at a pace of its own, until its actions are stopped.
-    void flutter();
-
-    /// Its rotation when it was last wetted or stroked. The next stroke works from this.
-    float settledRotation() const { return settledRotation_; }
-    void settle() { settledRotation_ = rotation(); }
+    /// Flips between a style's two pictures, at a pace of its own, until its actions are stopped.
+    void flutter(HairStyle style);
 
 private:
     Side side_;
-    HairStyle style_;
-    float settledRotation_ = 0;
 };
 
 } // namespace velvetine

@@ -1,7 +1,9 @@
 #include "hair_salon/Hairdresser.h"
 
+#include "engine/render/TextureCache.h"
 #include "hair_salon/HairCutting.h"
 #include "hair_salon/SalonDepth.h"
+#include "hair_salon/Scattered.h"
 #include "toolkit/Factories.h"
 
 #include <algorithm>
@@ -27,7 +29,7 @@ constexpr float kSparkleSeconds = 0.15f;
 
 Hairdresser::Hairdresser(Node& salon, Hair& hair, Lather& lather)
     : salon_(salon), hair_(hair), lather_(lather),
-      hitCursor(createSprite(&salon, "HV_Black_Dot.png", kParked, SalonDepth::kHitCursor)),
+      hitCursor(createSprite(&salon, "HV_Black_Dot.png", layout(650, 100), SalonDepth::kHitCursor)),
       shampooHand(createSprite(&salon, "HV_ShampooHand.png", kParked, SalonDepth::kInHand)),
       towelSprite(createSprite(&salon, "HV_Towel_On_Face.png", kParked, SalonDepth::kInHand)),
       showerHead(createSprite(&salon, "HV_Panel_Shower_Use.png", kParked, SalonDepth::kInHand)),
@@ -45,34 +47,30 @@ void Hairdresser::putToolsAway() {
                        dryerParticle, oilParticle}) {
         node->setPosition(kParked);
     }
+    hitCursor->setScale(POSAVG);
 }
 
 void Hairdresser::apply(HairTool tool, const Drag& drag, Color dye) {
     const Vec2 worldPoint = salon_.toWorld(drag.point);
-    const auto cutEach = [&](void (*cut)(HairStrand&, Vec2)) {
-        for (HairStrand* strand : hair_.all()) {
-            cut(*strand, worldPoint);
-        }
-    };
     switch (tool) {
     case HairTool::Shampoo: return Shampoo_Method(worldPoint);
     case HairTool::Towel: return Towel_Method(drag);
     case HairTool::Shower: return Shower_Method(drag.point);
     case HairTool::Dryer: return blowDry(drag.point);
     case HairTool::HairOil: return HairOilMethod(drag.point);
-    case HairTool::Comb: return hair_.CombMethod(drag.start, drag.point);
-    case HairTool::Scissors: return cutEach(SccisorMethod);
-    case HairTool::Trimmer: return cutEach(TrimmerMethod);
+    case HairTool::Comb: return CombMethod(drag);
+    case HairTool::Scissors: return cutEach(worldPoint, SccisorMethod);
+    case HairTool::Trimmer: return cutEach(worldPoint, TrimmerMethod);
     case HairTool::Razor: return shave(worldPoint);
-    case HairTool::Straightener: return restyle(worldPoint, HairStyle::Straight);
-    case HairTool::Curler: return restyle(worldPoint, HairStyle::Curl);
-    case HairTool::SoftCurler: return restyle(worldPoint, HairStyle::SoftCurl);
+    case HairTool::Straightener: return StraightMethod(worldPoint);
+    case HairTool::Curler: return CurlMethod(worldPoint);
+    case HairTool::SoftCurler: return SoftCurlMethod(worldPoint);
     case HairTool::Colour: return ColorMethod(worldPoint, dye);
     }
 }
 
 Rect Hairdresser::reachAt(Vec2 point, float scale) {
-    hitCursor->setPosition(point);
+    aimAt(point);
     hitCursor->setScale(scale * POSAVG);
     return hitCursor->boundingBox();
 }
@@ -90,16 +88,16 @@ void Hairdresser::Shampoo_Method(Vec2 worldPoint) {
 
 void Hairdresser::Towel_Method(const Drag& drag) {
     towelSprite->setPosition(drag.point + kAboveFinger);
-    hair_.CombMethod(drag.start, drag.point);
-    lather_.wipeBubbles(towelSprite->boundingBox());
-    lather_.wipeDrops(towelSprite->boundingBox());
+    hair_.stroke(drag.start, drag.point);
+    lather_.RemoveChildBubble(towelSprite->boundingBox());
+    lather_.RemoveChildDrop(towelSprite->boundingBox());
 }
 
 void Hairdresser::Shower_Method(Vec2 point) {
     showerHead->setPosition(point);
     showerParticle->setPosition(point + kShowerRose);
     const Rect splash = reachAt(point + kShowerSplash, kShowerReach);
-    lather_.wipeBubbles(splash);
+    lather_.RemoveChildBubble(splash);
     for (HairStrand* strand : hair_.all()) {
         if (strand->isPresent() && strand->rotation() != HairStrand::kHangingDown &&
             strand->boundingBox().intersects(splash)) {
@@ -107,7 +105,7 @@ void Hairdresser::Shower_Method(Vec2 point) {
             lather_.splash(*strand);
         }
     }
-    lather_.wipeDrops(faceDropZone);
+    lather_.RemoveChildDrop(faceDropZone);
     hair_.SetPreviousRotation();
 }
 
@@ -132,28 +130,43 @@ void Hairdresser::HairOilMethod(Vec2 point) {
     }
 }
 
+void Hairdresser::CombMethod(const Drag& drag) {
+    aimAt(drag.point);
+    hair_.stroke(drag.start, drag.point);
+}
+
+void Hairdresser::cutEach(Vec2 worldPoint, void (*cut)(HairStrand&, Vec2)) {
+    aimAt(worldPoint);
+    for (HairStrand* strand : hair_.all()) {
+        cut(*strand, worldPoint);
+    }
+}
+
 void Hairdresser::shave(Vec2 worldPoint) {
     const Rect stubbleReach = reachAt(worldPoint, kRazorReach);
+    hitCursor->setScale(POSAVG);
     for (HairStrand* strand : hair_.all()) {
         RazorMethod(*strand, worldPoint, stubbleReach);
     }
 }
 
 void Hairdresser::restyle(Vec2 worldPoint, HairStyle style) {
-    for (HairStrand* strand : hair_.all()) {
-        if (strand->isPresent() && strand->isHitBy(worldPoint)) {
-            strand->setStyle(style);
-        }
-    }
+    aimAt(worldPoint);
+    hair_.restyle(worldPoint, style);
 }
 
 void Hairdresser::ColorMethod(Vec2 worldPoint, Color dye) {
+    const PicturePtr picture = textures().load(kColourSparkle);
+    ++puffsSprayed_;
     for (HairStrand* strand : hair_.all()) {
-        if (strand->isPresent() && strand->isHitBy(worldPoint)) {
+        if (strand->isPresentAt(worldPoint)) {
             strand->setTint(dye);
-            Sprite* sparkle = createSprite(&salon_, kColourSparkle, worldPoint, strand->z() + 1);
-            sparkle->setTint(dye);
-            sparkle->run(sequence(fadeOut(kSparkleSeconds), removeSelf()));
+            Sprite* colourSparkle = salon_.add(
+                std::make_shared<Scattered<GlossySprite>>(picture, puffsSprayed_), strand->z() + 1);
+            colourSparkle->setPosition(worldPoint);
+            colourSparkle->setScale(POSAVG);
+            colourSparkle->setTint(dye);
+            colourSparkle->run(RemoveChildSeq(kSparkleSeconds));
         }
     }
 }

@@ -9,9 +9,8 @@ namespace velvetine {
 /// Applies the tools to the hair, and owns what follows the finger meanwhile.
 ///
 /// The salon's layer is squeezed, so a finger has one point in the layer and another in the window.
-/// The towel, the comb and the oil test the strands with the layer's point, the rest with the
-/// window's; so the first three bite a little further from the middle of the screen than the finger
-/// is.
+/// The towel, the comb and the oil test the strands with the layer's point and the rest with the
+/// window's, so those three bite a little further from the screen's middle than the finger is.
 class Hairdresser {
 public:
     /// Both points are in the salon's layer.
@@ -26,6 +25,8 @@ public:
 
     /// One step of a drag. Only the colour spray uses `dye`.
     void apply(HairTool tool, const Drag& drag, Color dye);
+    /// Moves the unseen cursor that marks where the hair is being worked on.
+    void aimAt(Vec2 point) { hitCursor->setPosition(point); }
     void putToolsAway();
 
 private:
@@ -34,7 +35,12 @@ private:
     void Shower_Method(Vec2 point);
     void blowDry(Vec2 point);
     void HairOilMethod(Vec2 point);
+    void CombMethod(const Drag& drag);
+    void cutEach(Vec2 worldPoint, void (*cut)(HairStrand&, Vec2));
     void shave(Vec2 worldPoint);
+    void StraightMethod(Vec2 worldPoint) { restyle(worldPoint, HairStyle::Straight); }
+    void CurlMethod(Vec2 worldPoint) { restyle(worldPoint, HairStyle::Curl); }
+    void SoftCurlMethod(Vec2 worldPoint) { restyle(worldPoint, HairStyle::SoftCurl); }
     void restyle(Vec2 worldPoint, HairStyle style);
     void ColorMethod(Vec2 worldPoint, Color dye);
 
@@ -44,6 +50,7 @@ private:
     Node& salon_;
     Hair& hair_;
     Lather& lather_;
+    int puffsSprayed_ = 0;
 
     Node* hitCursor;
     Node* shampooHand;

@@ -1,18 +1,21 @@
 #include "hair_salon/Lather.h"
 
+#include "engine/render/TextureCache.h"
 #include "hair_salon/SalonDepth.h"
+#include "hair_salon/Scattered.h"
 
 namespace velvetine {
 namespace {
 
+constexpr const char* kBubble = "HV_ShampooBubble.png";
 constexpr float kSwollen = 0.9f * POSAVG;
 constexpr int kFrontDropOdds = 6;
 constexpr int kBackDropOdds = 3;
 
-Sprite* sprout(SpriteBatchNode& batch, Vec2 place) {
-    Sprite* sprite = batch.addSprite();
+Sprite* sprout(Sprite* sprite, Vec2 place, int tag) {
     sprite->setPosition(place);
     sprite->setScale(0);
+    sprite->setTag(tag);
     return sprite;
 }
 
@@ -34,13 +37,13 @@ void wipe(Node& batch, const Rect& area) {
 
 Lather::Lather(Node& salon)
     : dropBatch(salon.add(SpriteBatchNode::create("HV_sprywater.png"), SalonDepth::kDrops)),
-      bubbleBatch(
-          salon.add(SpriteBatchNode::create("HV_ShampooBubble.png"), SalonDepth::kBubbles)) {}
+      bubbleBatch(salon.add(SpriteBatchNode::create(kBubble), SalonDepth::kBubbles)) {}
 
 void Lather::addBubble(Vec2 place) {
     const float swell = quickBeat();
     const float shrink = quickBeat();
-    sprout(*bubbleBatch, place)
+    auto bubble = std::make_shared<Scattered<Sprite>>(textures().load(kBubble), nextBubbleTag);
+    sprout(bubbleBatch->add(std::move(bubble)), place, nextBubbleTag++)
         ->run(forever(scaleTo(swell, kSwollen), scaleTo(shrink, 0.7f * POSAVG)));
 }
 
@@ -55,9 +58,13 @@ void Lather::splash(const HairStrand& strand) {
     }
 }
 
+Sprite* Lather::addDrop(const HairStrand& strand) {
+    return sprout(dropBatch->addSprite(), somewhereBelow(strand), nextDropTag++);
+}
+
 void Lather::addTricklingDrop(const HairStrand& strand) {
     Random& random = randomSource();
-    Sprite* drop = sprout(*dropBatch, somewhereBelow(strand));
+    Sprite* drop = addDrop(strand);
     const float swell = random.between(1, 2);
     const float shrink = random.between(1, 2);
     const float smallest = random.fraction() * POSAVG;
@@ -68,18 +75,18 @@ void Lather::addTricklingDrop(const HairStrand& strand) {
 }
 
 void Lather::addRestingDrop(const HairStrand& strand) {
-    Sprite* drop = sprout(*dropBatch, somewhereBelow(strand));
+    Sprite* drop = addDrop(strand);
     const float swell = quickBeat();
     const float shrink = quickBeat();
     drop->run(
         sequence(scaleTo(swell, kSwollen), scaleTo(shrink, randomSource().fraction() * POSAVG)));
 }
 
-void Lather::wipeBubbles(const Rect& area) {
+void Lather::RemoveChildBubble(const Rect& area) {
     wipe(*bubbleBatch, area);
 }
 
-void Lather::wipeDrops(const Rect& area) {
+void Lather::RemoveChildDrop(const Rect& area) {
     wipe(*dropBatch, area);
 }
 

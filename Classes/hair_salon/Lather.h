@@ -14,16 +14,21 @@ public:
     /// Now and then leaves a drop somewhere below the strand's root.
     void splash(const HairStrand& strand);
 
-    void wipeBubbles(const Rect& area);
-    void wipeDrops(const Rect& area);
+    // These remove whatever touches the area.
+    void RemoveChildBubble(const Rect& area);
+    void RemoveChildDrop(const Rect& area);
+
     void clear();
 
 private:
+    Sprite* addDrop(const HairStrand& strand);
     void addTricklingDrop(const HairStrand& strand);
     void addRestingDrop(const HairStrand& strand);
 
     SpriteBatchNode* dropBatch;
     SpriteBatchNode* bubbleBatch;
+    int nextDropTag = 2000;
+    int nextBubbleTag = 5000;
 };
 
 } // namespace velvetine

@@ -24,11 +24,6 @@ constexpr const char* restingPicture(FacePart part) {
 
 } // namespace
 
-struct SalonFace::Expression {
-    const char* eyebrow;
-    const char* lips;
-};
-
 std::vector<std::string> SalonFace::pictures() {
     std::vector<std::string> names(kFaceParts.size());
     std::ranges::transform(kFaceParts, names.begin(), &FacePartRow::picture);
@@ -45,25 +40,20 @@ SalonFace::SalonFace(Node& salon) : salon_(salon) {
 }
 
 void SalonFace::Random_Animation() {
-    static constexpr std::array<Expression, 3> kExpressions{{
-        {"HV_Happy_Eye_Brow.png", "HV_lips_Happy.png"},
-        {"HV_Wiried_Eye_Brow.png", "HV_lips_Wiried.png"},
-        {"HV_Sad_Eye_Brow.png", "HV_lips_Sad.png"},
-    }};
     if (blowFaceShown) {
         return;
     }
-    const auto pick = static_cast<std::size_t>(randomSource().below(kExpressionOdds));
-    if (pick < kExpressions.size()) {
-        express(kExpressions[pick]);
-    } else {
-        EyeAnimation();
+    switch (randomSource().below(kExpressionOdds)) {
+    case 0: return Happy_Animation();
+    case 1: return Angry_Animation();
+    case 2: return Sad_Animation();
+    default: return EyeAnimation();
     }
 }
 
-void SalonFace::express(const Expression& expression) {
-    part(Eyebrow).setPicture(expression.eyebrow);
-    part(Lips).setPicture(expression.lips);
+void SalonFace::express(const char* eyebrow, const char* lips) {
+    part(Eyebrow).setPicture(eyebrow);
+    part(Lips).setPicture(lips);
     salon_.run(sequence(wait(1.0f), call([this] { Normal_Animation(); })));
 }
 
@@ -101,6 +91,8 @@ void SalonFace::openEyes() {
 void SalonFace::startBlowing() {
     stopBlowing();
     blowFaceShown = true;
+    // An expression that is still to wear off would take the pout with it.
+    salon_.stopAllActions();
     part(Eyelash).setVisible(true);
     part(Eyelash).run(animate({"HV_bloweye1.png", "HV_bloweye2.png"}, 0.1f));
     part(Lips).run(animate({"HV_lips_Blow1.png", "HV_lips_Blow2.png"}, 0.1f));

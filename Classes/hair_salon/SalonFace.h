@@ -23,10 +23,11 @@ public:
     void stopBlowing();
 
 private:
-    struct Expression;
-
     void Random_Animation();
-    void express(const Expression& expression);
+    void Happy_Animation() { express("HV_Happy_Eye_Brow.png", "HV_lips_Happy.png"); }
+    void Angry_Animation() { express("HV_Wiried_Eye_Brow.png", "HV_lips_Wiried.png"); }
+    void Sad_Animation() { express("HV_Sad_Eye_Brow.png", "HV_lips_Sad.png"); }
+    void express(const char* eyebrow, const char* lips);
     void Normal_Animation();
     void EyeAnimation();
     void closeEyes();

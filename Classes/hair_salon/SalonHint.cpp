@@ -26,6 +26,8 @@ void SalonHint::interrupt(bool wanted) {
     hintAllowed = wanted;
     hand_->stopAllActions();
     hand_->setPosition(kParked);
+    // It may have been stopped in the dark half of a blink.
+    hand_->setVisible(true);
 }
 
 void SalonHint::ShowHint() {

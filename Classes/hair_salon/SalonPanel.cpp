@@ -11,14 +11,14 @@ using enum HairTool;
 
 namespace {
 
-constexpr int kFirstPage = 1;
-constexpr int kFirstBottlePage = 5;
-constexpr int kLastPage = 7;
+constexpr ToolPanelPage kFirstPage = 1;
+constexpr ToolPanelPage kFirstBottlePage = 5;
+constexpr ToolPanelPage kLastPage = 7;
 
 struct ToolRow {
     HairTool tool;
     const char* picture;
-    int page;
+    ToolPanelPage page;
     bool leadsPage;
     float scale;
     Vec2 home;
@@ -72,8 +72,12 @@ Sprite* put(Node& salon, const char* picture, Vec2 position, float scale, int z)
     return sprite;
 }
 
+bool isAtRest(const Node& node) {
+    return node.isVisible() && !node.isBusy();
+}
+
 bool takesTap(const Node& node, Vec2 point) {
-    return node.isVisible() && !node.isBusy() && node.contains(point);
+    return isAtRest(node) && node.contains(point);
 }
 
 } // namespace
@@ -99,9 +103,10 @@ SalonPanel::SalonPanel(Node& salon) {
 
 void SalonPanel::addTools(Node& salon) {
     for (const ToolRow& row : kTools) {
-        Sprite* shadow = put(salon, kShadow, row.shadow, 1, SalonDepth::kPanel);
-        Sprite* icon = put(salon, row.picture, row.home, row.scale, SalonDepth::kPanelTools);
-        items_.push_back({row.tool, row.page, row.leadsPage, icon->position(), shadow, {icon}});
+        Sprite* toolShadow = put(salon, kShadow, row.shadow, 1, SalonDepth::kPanel);
+        Sprite* toolIcon = put(salon, row.picture, row.home, row.scale, SalonDepth::kPanelTools);
+        items_.push_back(
+            {row.tool, row.page, row.leadsPage, toolIcon->position(), toolShadow, {toolIcon}});
     }
 }
 
@@ -110,12 +115,17 @@ void SalonPanel::addBottles(Node& salon) {
         const std::size_t slot = i % kBottleHomes.size();
         const int page = kFirstBottlePage + static_cast<int>(i / kBottleHomes.size());
         const Vec2 home = kBottleHomes[slot];
-        Sprite* bottle = put(salon, kBottle, home, 1, SalonDepth::kPanelTools);
-        Sprite* dye = put(salon, kDye, home, 1, SalonDepth::kPanelTools);
-        dye->setTint(HairColourPalette[i]);
-        Sprite* shadow =
-            put(salon, kShadow, home - Vec2{0, dye->size().y / 2.4f}, 0.7f, SalonDepth::kPanel);
-        items_.push_back({Colour, page, slot == 0, dye->position(), shadow, {bottle, dye}});
+        Sprite* bottlePart1 = put(salon, kBottle, home, 1, SalonDepth::kPanelTools);
+        Sprite* bottlePart2 = put(salon, kDye, home, 1, SalonDepth::kPanelTools);
+        bottlePart2->setTint(HairColourPalette[i]);
+        Sprite* bottleShadow = put(salon, kShadow, home - Vec2{0, bottlePart2->size().y / 2.4f},
+                                   0.7f, SalonDepth::kPanel);
+        items_.push_back({Colour,
+                          page,
+                          slot == 0,
+                          bottlePart2->position(),
+                          bottleShadow,
+                          {bottlePart1, bottlePart2}});
     }
 }
 
@@ -139,10 +149,16 @@ SalonPanel::Tap SalonPanel::tap(Vec2 point) {
 void SalonPanel::turnPage(Sprite& arrow, int step) {
     audio().playEffect("Other button.mp3");
     arrow.run(sequence(scaleTo(0.2f, POSAVG), scaleTo(0.2f, 1.25f * POSAVG)));
-    showPage(armed_->page + step);
+    showPage(panelPage + step);
 }
 
-void SalonPanel::showPage(int page) {
+void SalonPanel::showPage(ToolPanelPage page) {
+    panelPage = page;
+    for (const Item& item : items_) {
+        for (Sprite* part : item.parts) {
+            part->setVisible(item.page == page);
+        }
+    }
     previousArrow->setVisible(page > kFirstPage);
     nextArrow->setVisible(page < kLastPage);
     arm(*std::ranges::find_if(
@@ -151,22 +167,30 @@ void SalonPanel::showPage(int page) {
 }
 
 void SalonPanel::arm(const Item& chosen, float rise) {
-    armed_ = &chosen;
-    for (const Item& item : items_) {
-        const bool onPage = item.page == chosen.page;
-        const bool armed = &item == &chosen;
-        item.shadow->setVisible(onPage && !armed);
-        for (Sprite* part : item.parts) {
-            part->stopAllActions();
-            part->setVisible(onPage);
-            part->setPosition(item.home);
-            part->setRotation(0);
-            part->setAnchor(anchorOf(item.tool, armed));
-        }
-    }
+    ResetAllFlag();
+    toolArmed = &chosen;
     for (Sprite* part : chosen.parts) {
+        part->setAnchor(anchorOf(chosen.tool, true));
         part->run(forever(rotateTo(1.0f, -10), rotateTo(1.0f, 10)));
         part->run(moveBy(0.3f, layout(0, rise)));
+    }
+    Check_Shadow();
+}
+
+void SalonPanel::ResetAllFlag() {
+    for (const Item& item : items_) {
+        for (Sprite* part : item.parts) {
+            part->stopAllActions();
+            part->setPosition(item.home);
+            part->setRotation(0);
+            part->setAnchor(anchorOf(item.tool, false));
+        }
+    }
+}
+
+void SalonPanel::Check_Shadow() {
+    for (const Item& item : items_) {
+        item.shadow->setVisible(isAtRest(*item.parts.back()));
     }
 }
 

@@ -7,6 +7,9 @@
 
 namespace velvetine {
 
+/// From 1 to 7.
+using ToolPanelPage = int;
+
 /// The dressing table: seven pages of tools and colour bottles, of which exactly one is armed and
 /// wiggles.
 class SalonPanel {
@@ -21,15 +24,15 @@ public:
     /// Answers a tap at a point of the salon's layer.
     Tap tap(Vec2 point);
 
-    HairTool armedTool() const { return armed_->tool; }
+    HairTool armedTool() const { return toolArmed->tool; }
     /// The colour in the armed bottle.
-    Color currentTint() const { return armed_->parts.back()->tint(); }
+    Color currentTint() const { return toolArmed->parts.back()->tint(); }
 
 private:
     /// A tool, or a bottle, which is two sprites moving as one.
     struct Item {
         HairTool tool;
-        int page;
+        ToolPanelPage page;
         bool leadsPage; ///< Armed when its page is turned to.
         Vec2 home;
         Sprite* shadow;
@@ -40,12 +43,16 @@ private:
     void addBottles(Node& salon);
 
     void turnPage(Sprite& arrow, int step);
-    void showPage(int page);
-    /// Puts everything else on the item's page at rest, and hides the other pages.
+    void showPage(ToolPanelPage page);
     void arm(const Item& chosen, float rise);
+    /// Puts every item back in its place, at rest.
+    void ResetAllFlag();
+    /// Only what stands on the table casts a shadow.
+    void Check_Shadow();
 
     std::vector<Item> items_;
-    const Item* armed_ = nullptr;
+    ToolPanelPage panelPage = 0;
+    const Item* toolArmed = nullptr;
     Sprite* nextArrow = nullptr;
     Sprite* previousArrow = nullptr;
 };

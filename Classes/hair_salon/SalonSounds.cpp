@@ -54,6 +54,7 @@ void SalonSounds::remarkOn(HairTool tool) {
         timers_.cancel({this, &SalonSounds::RandomEnable});
         timers_.after(soundsOf(tool).lineSeconds, {this, &SalonSounds::PhaseComplete});
     } else if (!praiseLock) {
+        praiseLock = true;
         RandomAppriciation();
         PhaseComplete();
     }
@@ -65,17 +66,17 @@ void SalonSounds::RandomAppriciation() {
 }
 
 void SalonSounds::PhaseComplete() {
-    praiseLock = true;
     timers_.after(kSecondsBetweenPraise, {this, &SalonSounds::RandomEnable});
 }
 
 void SalonSounds::startLoop(HairTool tool) {
-    if (loopSoundId == 0) {
+    if (std::exchange(loopSoundArmed, false)) {
         loopSoundId = audio().playLoop(soundsOf(tool).loop);
     }
 }
 
 void SalonSounds::stopLoop() {
+    loopSoundArmed = true;
     audio().stopEffect(std::exchange(loopSoundId, 0));
 }
 

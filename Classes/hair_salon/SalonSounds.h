@@ -25,13 +25,14 @@ public:
 
 private:
     void RandomAppriciation();
-    /// Locks the praise for a while.
+    /// Starts the pause at whose end she may praise again.
     void PhaseComplete();
     void RandomEnable() { praiseLock = false; }
 
     Timers& timers_;
     std::set<HairTool> firstUseDone;
     bool praiseLock = false;
+    bool loopSoundArmed = true;
     EffectId introVoiceId = 0;
     EffectId praiseVoiceId = 0;
     EffectId loopSoundId = 0;

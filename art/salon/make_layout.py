@@ -61,8 +61,8 @@ def lean(strand):
     return strand.lean
 
 
-# The line that the highest roots follow, just clear of the scalp. Roots above 900 could not be shaved.
-CROWN = "M224 690C230 790 292 848 384 848C476 848 538 790 544 690"
+# The line that the highest roots follow, so near to the scalp that stubble still touches it.
+CROWN = "M228 686C232 780 294 842 384 842C474 842 536 780 540 686"
 
 FRONT = [
     # Long waves from the temples, outside the eyes even when they hang wet.
@@ -74,9 +74,9 @@ FRONT = [
     # Layers that frame the face, tucked under the long waves.
     Tress(lambda s: s.length > .47 and -6 < s.lean < 0, "M232 730L224 690", 2),
     Tress(lambda s: s.length > .46 and 0 < s.lean < 6, "M528 740L536 690", 2),
-    Tress(lambda s: s.length > .46 and s.lean < 0, "M314 832Q278 816 256 782", 5),
-    Tress(lambda s: s.wavy, "M460 812L490 796", 2),
-    Tress(lambda s: s.length > .46, "M464 826Q492 812 508 786", 3),
+    Tress(lambda s: s.length > .46 and s.lean < 0, "M318 820Q280 806 256 774", 5),
+    Tress(lambda s: s.wavy, "M460 808L490 788", 2),
+    Tress(lambda s: s.length > .46, "M456 818Q488 804 508 778", 3),
     # The fringe fans out from the crown.
     Tress(lambda s: s.lean < -10, "M232 670Q270 690 312 696", 4, lean, by_tips=True),
     Tress(lambda s: s.lean < 10, "M330 694Q390 684 460 698", 7, lean, by_tips=True),

@@ -97,6 +97,21 @@ TEST_F(HairSalonScreen, TheHintRestsFromAToolsUseUntilAnotherIsArmed) {
     EXPECT_TRUE(hintAppears());
 }
 
+TEST_F(HairSalonScreen, AHintCutShortInMidBlinkComesBackWhole) {
+    const auto waitUntilShown = [&](bool shown) {
+        for (int frame = 0; frame < 400 && shows(*game, kHint) != shown; ++frame) {
+            game->step();
+        }
+    };
+    game->wait(2);
+    waitUntilShown(true);
+    waitUntilShown(false);
+    pick("HV_Panel_Towel.png");
+    waitUntilShown(true);
+    game->wait(1.2);
+    EXPECT_TRUE(shows(*game, kHint)) << "on its way across the hair";
+}
+
 TEST_F(HairSalonScreen, HomeOverrulesNextAndTheBackKeyOverrulesBoth) {
     const auto destination = [&](const std::function<void()>& presses) {
         enter();

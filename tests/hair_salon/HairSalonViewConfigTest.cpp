@@ -48,7 +48,7 @@ TEST_F(SalonLayoutFile, StrandsBeyondTheHairstyleAreFullLengthAndAbsentValuesAre
     EXPECT_EQ(extra.position(), (Vec2{385.5f, 700}));
     EXPECT_EQ(extra.length(), 1);
     EXPECT_NEAR(extra.rotation(), 161.3, 0.1);
-    EXPECT_EQ(extra.style(), HairStyle::Straight);
+    EXPECT_EQ(extra.pictureName(), "HV_Straight_Hair_1.png");
 }
 
 TEST_F(SalonLayoutFile, AFaultIsNamedAndTheSalonStillPlays) {

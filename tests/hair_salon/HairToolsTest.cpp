@@ -12,18 +12,13 @@ constexpr long kAllStrands = 224;
 constexpr const char* kBubble = "HV_ShampooBubble.png";
 constexpr const char* kDrop = "HV_sprywater.png";
 
-auto styled(HairStyle style) {
-    return [style](Strand strand) { return strand.style() == style; };
-}
-
 auto pointing(float degrees) {
     return [degrees](Strand strand) { return std::abs(strand.rotation() - degrees) < 0.01f; };
 }
 
 TEST_F(HairTools, SheArrivesWithHerScalpCoveredAndHerEyesClear) {
-    EXPECT_EQ(strands(styled(HairStyle::Untouched)), 93);
-    EXPECT_EQ(strands(styled(HairStyle::Straight)), 2 + 31);
-    EXPECT_EQ(strands(styled(HairStyle::SoftCurl)), 44 + 54);
+    EXPECT_EQ(spritesOf(*game, "HV_Straight_Hair_1.png").size(), 93u + 2 + 31);
+    EXPECT_EQ(spritesOf(*game, "HV_Soft_Curl_Hair_1.png").size(), 44u + 54);
     EXPECT_EQ(strands([](Strand s) {
                   return std::abs(s.rotation()) < 148.5f || std::abs(s.rotation()) > 178.8f;
               }),
@@ -85,14 +80,24 @@ TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
         const Vec2 tip = strand->transform().apply(strand->size() * Vec2{0.5f, 1});
         ASSERT_NEAR(distance(dryer, tip), distance(dryer, root) + distance(root, tip), 0.1);
         ASSERT_NEAR(strand->z(), strand->isFront() ? 1800 - distance(dryer, root) : 0, 1);
-        ASSERT_FALSE(strand->style() == HairStyle::Untouched && stirred(*strand));
     }
+    EXPECT_EQ(strands(&HairStrand::isBusy), kAllStrands - 93) << "untouched strands keep still";
     EXPECT_GT(strands(stirred), 30);
     EXPECT_TRUE(shows(*game, "HV_bloweye2.png"));
 
     lift();
     EXPECT_EQ(strands(&HairStrand::isBusy), 0);
     EXPECT_TRUE(shows(*game, "HV_lips_Normal.png"));
+}
+
+TEST_F(HairTools, AnExpressionWearingOffLeavesTheDryersPoutAlone) {
+    pick("HV_Panel_Dryer.png");
+    while (shows(*game, "HV_lips_Normal.png")) {
+        game->wait(0.5);
+    }
+    game->down(onScreen({700, 500}));
+    game->wait(1.5);
+    EXPECT_TRUE(shows(*game, "HV_lips_Blow2.png"));
 }
 
 TEST_F(HairTools, TheCombLaysStrandsAlongTheDragFromWhereItBegan) {
