@@ -6,6 +6,8 @@ namespace {
 constexpr int kPerPage = 5;
 constexpr Vec2 kTopSlot{71, 765};
 constexpr float kSpacing = 130;
+constexpr Pager::Arrow columnDownArrow{"RightDown.png", {72, 147}};
+constexpr Pager::Arrow columnUpArrow{"RightUp.png", {76, 863}};
 
 } // namespace
 
@@ -20,8 +22,19 @@ CategoryColumn::CategoryColumn(int categoryCount)
         addThumb(formatted("DressButton%d.png", index + 1),
                  kTopSlot - Vec2{0, static_cast<float>(index % kPerPage) * kSpacing});
     }
-    addArrows("RightDown.png", {72, 147}, "RightUp.png", {76, 863}, 0);
+    addArrows(columnDownArrow, columnUpArrow);
     showFirstPage();
+}
+
+void CategoryColumn::turnPage(Turn turn) {
+    const int columnPage = pageAfter(turn);
+    if (turn == Turn::Forward) {
+        logDebug(formatted("counteris111 %d", columnPage));
+    }
+    Pager::turnPage(turn);
+    if (turn == Turn::Forward) {
+        logDebug(formatted("counteris%d", columnPage));
+    }
 }
 
 } // namespace velvetine

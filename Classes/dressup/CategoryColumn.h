@@ -8,6 +8,12 @@ namespace velvetine {
 class CategoryColumn final : public Pager {
 public:
     explicit CategoryColumn(int categoryCount);
+
+    /// Categories are numbered from 1.
+    Sprite* categoryButton(int category) const { return thumb(category - 1); }
+
+private:
+    void turnPage(Turn turn) override;
 };
 
 } // namespace velvetine

@@ -1,9 +1,9 @@
 #include "dressup/DressupNew.h"
 
-#include "dressup/CategoryColumn.h"
 #include "dressup/DressupRules.h"
 #include "toolkit/Capture.h"
 #include "toolkit/DressedGirl.h"
+#include "toolkit/Factories.h"
 
 namespace velvetine {
 namespace {
@@ -24,15 +24,18 @@ Vec2 buttonPlace(float x) {
 
 } // namespace
 
-DressupNew::DressupNew()
-    : StylingActivity(kDressupRules, DressedGirl::create()),
-      column_(add(std::make_shared<CategoryColumn>(std::ssize(DressupCategory)))) {
+DressupNew::DressupNew() : StylingActivity(kDressupRules) {
+    DressHintObj5 = weakRef(hints);
+    DressUpPartObj5 = weakRef(bursts);
+    addGirl(DressedGirl::create());
+    column_ = add(std::make_shared<CategoryColumn>(std::ssize(DressupCategory)));
     CreateSidePannel(column_);
     doneButton = addButton("Setting_done.png", buttonPlace(kDoneX), kDoneZ);
     homeButton = addButton("Setting_2_11.png", buttonPlace(65), kHomeZ);
     nextButton = addButton("Setting_next.png", buttonPlace(672), kNextZ);
     shareButton = addButton("Setting_4_1.png", kParked, kShareZ);
     shareButton->setScale(IsAsus ? kAsusShareScale : layout(1.55f, 1.45f));
+    after(1.0f, &DressupNew::Start_Vocal);
 }
 
 DressupNew::Claim DressupNew::touchBegan(const Touch& touch) {
@@ -43,31 +46,38 @@ DressupNew::Claim DressupNew::touchBegan(const Touch& touch) {
         pressExit(*nextButton,
                   sequence(scaleTo(0.2f, layout(0.9f, 0.7f)), scaleTo(0.2f, layout(1, 0.8f))),
                   route::kDressUpNext);
-    } else if (isPressed(homeButton)) {
+    }
+    if (isPressed(homeButton)) {
         pressHome(route::kDressUpHome);
-    } else if (isPressed(doneButton)) {
+    }
+    if (isPressed(doneButton)) {
         pressDone();
     } else if (isPressed(shareButton)) {
         pressShare();
-    } else {
-        touchColumn(touch);
-        turnPage(openPanel(), touch);
     }
+    touchColumn(touch);
+    touchPanelArrows(touch);
     return Claim::Shared;
 }
 
 void DressupNew::touchColumn(const Touch& touch) {
-    const Pager::Turn turn = turnPage(*column_, touch);
-    if (turn == Pager::Turn::Forward) {
-        logDebug(formatted("counteris111 %d", column_->page()));
-        logDebug(formatted("counteris%d", column_->page()));
-    } else if (const std::optional<int> category = newCategoryAt(touch)) {
-        logDebug(
-            formatted("SelectedPannelSelectedPannelSelectedPannel no === %d", selectedCategory));
-        column_->thumb(*category - 1)
-            ->run(sequence(scaleTo(0.2f, 0.9f * POSAVG), scaleTo(0.3f, POSAVG)));
-        selectCategory(*category);
+    const Vec2 point = column_->toLocal(touch.location);
+    touchArrows(*column_, point);
+    for (int category = 1; category <= std::ssize(DressupCategory); ++category) {
+        // The selected category's button is always busy: it wobbles.
+        const Sprite* button = column_->categoryButton(category);
+        if (button->contains(point) && !button->isBusy()) {
+            promptVoiceId = selectCategory(category);
+        }
     }
+}
+
+void DressupNew::categoryChosen(int category) {
+    column_->categoryButton(category)->run(
+        sequence(scaleTo(0.2f, 0.9f * POSAVG), scaleTo(0.3f, POSAVG)));
+    logDebug(formatted("SelectedPannelSelectedPannelSelectedPannel no === %d", selectedCategory));
+    audio().stopEffect(promptVoiceId);
+    audio().stopEffect(introVoiceId);
 }
 
 void DressupNew::touchEnded(const Touch& touch) {

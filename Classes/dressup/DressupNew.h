@@ -1,8 +1,13 @@
 #pragma once
 
+#include "dressup/CategoryColumn.h"
 #include "toolkit/StylingActivity.h"
 
 namespace velvetine {
+
+// Parts of the dress-up screen that was built last; empty once it is gone.
+inline std::weak_ptr<HintAnimation> DressHintObj5;
+inline std::weak_ptr<ParticleSetup> DressUpPartObj5;
 
 /// The dress-up: a wardrobe of seven categories, complete once all seven have been worn. The done
 /// button clears the wardrobe away for good and leaves a share button in its own place.
@@ -21,15 +26,20 @@ private:
     void touchColumn(const Touch& touch);
     void pressDone();
     void pressShare();
+    void Start_Vocal() { introVoiceId = audio().playEffect("It's time to dress up.mp3"); }
     void randum_Appreciation() { playPraise(); }
 
+    void categoryChosen(int category) override;
+    void itemTapped() override { audio().stopEffect(introVoiceId); }
     void itemPutOn(int item) override;
     void schedulePraise() override { after(0.2f, &DressupNew::randum_Appreciation); }
     void celebrate() override;
 
-    Pager* const column_;
+    CategoryColumn* column_ = nullptr;
     Sprite* doneButton = nullptr;
     Sprite* shareButton = nullptr;
+    EffectId introVoiceId = 0;
+    EffectId promptVoiceId = 0;
 };
 
 } // namespace velvetine

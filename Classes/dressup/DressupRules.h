@@ -34,15 +34,15 @@ inline constexpr StylingRules kDressupRules{
     .screenView = "Velvetine_DressupNew",
     .background = "Dressup_BG.png",
     .categories = DressupCategory,
+    .moreButtonHides = 2,
     .tallOffset = 88,
     .sliderX = 199,
     .hintHandX = 250,
     .girlZ = 0,
     .burstsZ = 100,
-    .openingLine = "It's time to dress up.mp3",
+    .openingHue = &LookState::DressFlagcolor,
     .closingLine = "OH WOW I AM LOOKING SO BEAUTIFUL THANK YOU SO MUCH .mp3",
     .putOnSound = "Sparkle 1.mp3",
-    .itemsCutOpeningLine = true,
     .praiseEvery = 2,
 };
 

@@ -8,6 +8,12 @@ namespace velvetine {
 class CategoryBar final : public Pager {
 public:
     CategoryBar();
+
+    /// Categories are numbered from 1.
+    Sprite* categoryThumb(int category) const { return thumb(category - 1); }
+
+private:
+    void turnPage(Turn turn) override;
 };
 
 } // namespace velvetine

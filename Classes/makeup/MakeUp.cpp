@@ -1,7 +1,7 @@
 #include "makeup/MakeUp.h"
 
-#include "makeup/CategoryBar.h"
 #include "makeup/MakeupRules.h"
+#include "toolkit/Factories.h"
 
 namespace velvetine {
 namespace {
@@ -15,41 +15,46 @@ Vec2 buttonPlace(float x) {
 
 } // namespace
 
-MakeUp::MakeUp()
-    : StylingActivity(kMakeupRules, std::make_shared<MakeupGirl>()),
-      categoryBar(add(std::make_shared<CategoryBar>(), kBarZ)) {
+MakeUp::MakeUp() : StylingActivity(kMakeupRules) {
+    slider1 = weakRef(hueSlider);
+    HintObj5 = weakRef(hints);
+    PartObj5 = weakRef(bursts);
+    CreateCharacter();
+    CreateBottomPannel();
     CreateSidePannel(categoryBar);
     homeButton = addButton("Setting_2_11.png", buttonPlace(62), kButtonsZ);
     nextButton = addButton("Setting_next.png", buttonPlace(708), kButtonsZ);
+    after(1.0f, &MakeUp::Start_Vocal);
+}
+
+void MakeUp::CreateBottomPannel() {
+    categoryBar = add(std::make_shared<CategoryBar>(), kBarZ);
 }
 
 MakeUp::Claim MakeUp::touchBegan(const Touch& touch) {
     const Vec2 touchPoint = pointOf(touch);
     if (homeButton->contains(touchPoint)) {
         pressHome(route::kMakeupHome);
-    } else if (nextButton->contains(touchPoint)) {
+    }
+    if (nextButton->contains(touchPoint)) {
         pressExit(*nextButton, sequence(scaleTo(0.5f, 0.9f * POSAVG), scaleTo(0.5f, POSAVG)),
                   route::kMakeupNext);
-    } else {
-        touchBar(touch);
-        turnPage(openPanel(), touch);
     }
+    touchBar(touch);
+    touchPanelArrows(touch);
     return Claim::Shared;
 }
 
 void MakeUp::touchBar(const Touch& touch) {
-    const int oldPageEnd = categoryBar->pageEnd();
-    const Pager::Turn turn = turnPage(*categoryBar, touch);
-    const int CountValue = categoryBar->page();
-    if (turn == Pager::Turn::Forward) {
-        logDebug(formatted("CountValue && BottomCounter == %d , %d", CountValue, oldPageEnd));
-        logDebug(formatted("BottomCounter is 55552== %d", categoryBar->pageEnd()));
-    } else if (turn == Pager::Turn::Back) {
-        logDebug(formatted("CountValue  Minus== %d", CountValue));
-    } else if (const std::optional<int> category = newCategoryAt(touch)) {
-        selectCategory(*category);
+    const Vec2 barTouchPoint = categoryBar->toLocal(touch.location);
+    touchArrows(*categoryBar, barTouchPoint);
+    for (int category = 1; category <= std::ssize(MakeupCategory); ++category) {
+        if (category != selectedCategory &&
+            categoryBar->categoryThumb(category)->contains(barTouchPoint)) {
+            lastVoiceId = selectCategory(category);
+        }
+        logDebug(formatted("Selevted Panel == %d", selectedCategory));
     }
-    logDebug(formatted("Selevted Panel == %d", selectedCategory));
 }
 
 void MakeUp::touchMoved(const Touch& touch) {
@@ -70,8 +75,12 @@ void MakeUp::itemPutOn(int item) {
     }
 }
 
+void MakeUp::Start_Vocal() {
+    lastVoiceId = audio().playEffect("i need some good makeup for the  party can you help me.mp3");
+}
+
 void MakeUp::PlayVocal() {
-    stopVoices();
+    audio().stopEffect(lastVoiceId);
     lastVoiceId = playPraise();
 }
 

@@ -16,7 +16,7 @@ ItemPanel::ItemPanel(const ItemPanelSpec& spec, bool open)
              .arrowScaleAfterPress = 1.25f}) {
     const ItemPanelFrame& frame = spec.frame;
     createSprite(this, "Side_Panel.png", layout(frame.panelBack.x, frame.panelBack.y));
-    addArrows("RightDown.png", frame.panelDownArrow, "RightUp.png", frame.panelUpArrow,
+    addArrows({"RightDown.png", frame.panelDownArrow}, {"RightUp.png", frame.panelUpArrow},
               kAboveThumbs);
     for (int index = 0; index < spec.itemCount; ++index) {
         const auto slot = static_cast<float>(index % spec.itemsPerPage);

@@ -10,32 +10,28 @@ constexpr float kShrinkSeconds = 0.2f;
 
 } // namespace
 
-void Pager::addArrows(const char* forward, Vec2 forwardPlace, const char* back, Vec2 backPlace,
-                      int z) {
-    forwardArrow_ = createSprite(this, forward, layout(forwardPlace.x, forwardPlace.y), z);
-    backArrow_ = createSprite(this, back, layout(backPlace.x, backPlace.y), z);
-    for (Sprite* arrow : {forwardArrow_, backArrow_}) {
-        arrow->setScale(style_.arrowScale * POSAVG);
-    }
+void Pager::addArrows(const Arrow& forward, const Arrow& back, int z) {
+    const auto addArrow = [&](const Arrow& spec) {
+        Sprite* sprite = createSprite(this, spec.picture, layout(spec.place.x, spec.place.y), z);
+        sprite->setScale(style_.arrowScale * POSAVG);
+        return sprite;
+    };
+    forwardArrow_ = addArrow(forward);
+    backArrow_ = addArrow(back);
 }
 
 void Pager::addThumb(const std::string& picture, Vec2 place) {
     thumbs_.push_back(createSprite(this, picture, layout(place.x, place.y)));
 }
 
-Pager::Turn Pager::turnAt(Vec2 location) {
-    const auto isPressed = [point = toLocal(location)](const Sprite* arrow) {
-        return arrow->opacity() == kOpaque && arrow->contains(point);
-    };
-    if (isPressed(forwardArrow_)) {
-        turn(*forwardArrow_, page_ + 1);
-        return Turn::Forward;
+bool Pager::turnAt(Vec2 point) {
+    for (const Turn turn : {Turn::Forward, Turn::Back}) {
+        if (arrow(turn).opacity() == kOpaque && arrow(turn).contains(point)) {
+            turnPage(turn);
+            return true;
+        }
     }
-    if (isPressed(backArrow_)) {
-        turn(*backArrow_, page_ - 1);
-        return Turn::Back;
-    }
-    return Turn::None;
+    return false;
 }
 
 void Pager::showFirstPage() {
@@ -46,8 +42,7 @@ void Pager::showFirstPage() {
     lightArrows();
 }
 
-std::optional<int> Pager::thumbAt(Vec2 location) const {
-    const Vec2 point = toLocal(location);
+std::optional<int> Pager::thumbAt(Vec2 point) const {
     for (int index = 0; index < thumbCount(); ++index) {
         if (thumb(index)->contains(point)) {
             return index;
@@ -56,10 +51,12 @@ std::optional<int> Pager::thumbAt(Vec2 location) const {
     return std::nullopt;
 }
 
-void Pager::turn(Sprite& arrow, int newPage) {
+void Pager::turnPage(Turn turn) {
+    const int newPage = pageAfter(turn);
     audio().playEffect("Panel Entry.mp3");
     audio().playEffect("Other button.mp3");
-    arrow.run(sequence(scaleTo(0.2f, POSAVG), scaleTo(0.2f, style_.arrowScaleAfterPress * POSAVG)));
+    arrow(turn).run(
+        sequence(scaleTo(0.2f, POSAVG), scaleTo(0.2f, style_.arrowScaleAfterPress * POSAVG)));
     for (int index = 0; index < thumbCount(); ++index) {
         if (pageOf(index) == page_) {
             thumb(index)->run(scaleTo(kShrinkSeconds, 0, style_.shrinkEase));

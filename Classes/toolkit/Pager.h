@@ -10,24 +10,24 @@ namespace velvetine {
 /// The other pages' thumbnails wait in their places at scale 0; an arrow that leads nowhere is dim.
 class Pager : public Layer {
 public:
-    enum class Turn { None, Forward, Back };
+    struct Arrow {
+        const char* picture;
+        Vec2 place;
+    };
 
-    /// Turns the page, with its sounds, if the point of the window is on a lit arrow.
-    Turn turnAt(Vec2 location);
+    /// Turns the page, with its sounds, if a point of its own space is on a lit arrow.
+    bool turnAt(Vec2 point);
     /// At once and in silence.
     void showFirstPage();
 
-    /// The index of the first thumbnail on show that holds the point of the window.
-    std::optional<int> thumbAt(Vec2 location) const;
+    /// The index of the first thumbnail on show that holds a point of its own space.
+    std::optional<int> thumbAt(Vec2 point) const;
     Sprite* thumb(int index) const { return thumbs_.at(static_cast<std::size_t>(index)); }
     int thumbCount() const { return static_cast<int>(thumbs_.size()); }
 
-    /// Counted from 0.
-    int page() const { return page_; }
-    /// The index that the next page would start with.
-    int pageEnd() const { return (page_ + 1) * style_.perPage; }
-
 protected:
+    enum class Turn { Back = -1, Forward = 1 };
+
     struct Style {
         int perPage;
         float arrowScale;
@@ -40,11 +40,17 @@ protected:
     explicit Pager(const Style& style) : style_(style) {}
 
     // Build with these, at places of the design space, and then call showFirstPage().
-    void addArrows(const char* forward, Vec2 forwardPlace, const char* back, Vec2 backPlace, int z);
+    void addArrows(const Arrow& forward, const Arrow& back, int z = 0);
     void addThumb(const std::string& picture, Vec2 place);
 
+    virtual void turnPage(Turn turn);
+    /// The page that the turn leads to, counted from 0.
+    int pageAfter(Turn turn) const { return page_ + static_cast<int>(turn); }
+    /// The index that the next page would start with.
+    int pageEnd() const { return (page_ + 1) * style_.perPage; }
+
 private:
-    void turn(Sprite& arrow, int newPage);
+    Sprite& arrow(Turn turn) const { return turn == Turn::Forward ? *forwardArrow_ : *backArrow_; }
     void lightArrows();
     int pageOf(int index) const { return index / style_.perPage; }
 

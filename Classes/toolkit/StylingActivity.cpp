@@ -28,30 +28,31 @@ void shake(Sprite* thumb) {
 
 } // namespace
 
-StylingActivity::StylingActivity(const StylingRules& rules, std::shared_ptr<Girl> girl)
+StylingActivity::StylingActivity(const StylingRules& rules)
     : Activity(rules.screenView), hints(add(HintAnimation::create())),
       bursts(add(ParticleSetup::create(), rules.burstsZ)),
       hueSlider(add(std::make_shared<HueSlider>(rules.sliderX), kSliderZ)),
       hintHand(add(HueSlider::createHintHand(rules.hintHandX), kHintHandZ)),
-      background(createSprite(this, rules.background, kWindowCentre)),
-      girlLayer(add(std::move(girl), rules.girlZ)), rules_(rules),
+      background(createSprite(this, rules.background, kWindowCentre)), rules_(rules),
       categoryUsed(rules.categories.size()) {
     demoClass::ZORVPromotion_ShowHomeScreenPopup(false);
-    moreappHide();
+    for (int i = 0; i < rules.moreButtonHides; ++i) {
+        moreappHide();
+    }
 
-    I5_Height = rules.tallOffset;
+    I5_Height = isIphone5 ? rules.tallOffset : 0;
     setScaleY(0.8f);
     background->setScaleY(1.3f);
 
     hueSlider->onValueChanged([this](float hue) { valueChanged(hue); });
-    if (const float hue = girlLayer->hue(selected().piece).value_or(0); hue != 0) {
+    if (const float hue = look.*rules.openingHue; hue != 0) {
         hueSlider->setValue(hue);
     }
-    after(1.0f, &StylingActivity::Start_Vocal);
 }
 
 void StylingActivity::CreateSidePannel(Pager* categoryButtons) {
     categoryButtons_ = categoryButtons;
+    selectedCategory = 1;
     hints->setRotateEffect(selectedButton());
     for (const StylingCategory& category : rules_.categories) {
         ItemPanel* panel = add(std::make_shared<ItemPanel>(category.panel, itemPanel.empty()),
@@ -67,15 +68,6 @@ Sprite* StylingActivity::addButton(const char* picture, Vec2 position, int z) {
     Sprite* button = createSprite(this, picture, position, z);
     button->setScale(buttonScale());
     return button;
-}
-
-void StylingActivity::Start_Vocal() {
-    introVoiceId = audio().playEffect(rules_.openingLine);
-}
-
-void StylingActivity::stopVoices() const {
-    audio().stopEffect(lastVoiceId);
-    audio().stopEffect(introVoiceId);
 }
 
 EffectId StylingActivity::playPraise() {
@@ -94,32 +86,19 @@ void StylingActivity::pressExit(Sprite& button, ActionPtr bounce, const Route& r
     leave(route);
 }
 
-Pager::Turn StylingActivity::turnPage(Pager& pager, const Touch& touch) {
-    const Pager::Turn turn = pager.turnAt(touch.location);
-    if (turn != Pager::Turn::None) {
+void StylingActivity::touchArrows(Pager& pager, Vec2 point) {
+    if (pager.turnAt(point)) {
         lockInput(kPageLock);
     }
-    return turn;
 }
 
-std::optional<int> StylingActivity::newCategoryAt(const Touch& touch) const {
-    const std::optional<int> index = categoryButtons_->thumbAt(touch.location);
-    if (!index || *index >= std::ssize(itemPanel) || *index + 1 == selectedCategory) {
-        return std::nullopt;
+void StylingActivity::touchPanelArrows(const Touch& touch) {
+    for (ItemPanel* panel : itemPanel) {
+        touchArrows(*panel, panel->toLocal(touch.location));
     }
-    return *index + 1;
 }
 
-void StylingActivity::selectCategory(int category) {
-    lockInput(kCategoryLock);
-    openPanel().slideOut();
-    hints->stopRotateEffect(selectedButton());
-    selectedCategory = category;
-    hints->setRotateEffect(selectedButton());
-    shake(selectedButton());
-    openPanel().slideIn();
-    offerSlider();
-
+EffectId StylingActivity::selectCategory(int category) {
     if (rules_.categoryJingle != nullptr) {
         audio().stopAllEffects();
     }
@@ -128,14 +107,24 @@ void StylingActivity::selectCategory(int category) {
     if (rules_.categoryJingle != nullptr) {
         audio().playEffect(formatted(rules_.categoryJingle, category - 1));
     }
-    stopVoices();
-    lastVoiceId = audio().playEffect(selected().prompt);
+    lockInput(kCategoryLock);
+    categoryChosen(category);
+
+    openPanel().slideOut();
+    hints->stopRotateEffect(selectedButton());
+    selectedCategory = category;
+    hints->setRotateEffect(selectedButton());
+    shake(selectedButton());
+    openPanel().slideIn();
+    offerSlider();
+    return audio().playEffect(selected().prompt);
 }
 
 void StylingActivity::offerSlider() {
     const bool canTint = girlLayer->canTint(selected().piece);
+    const std::optional<float> hue = girlLayer->hue(selected().piece);
     hueSlider->setShown(canTint);
-    if (const std::optional<float> hue = girlLayer->hue(selected().piece)) {
+    if (hue && (canTint || rules_.setsHiddenSlider)) {
         hueSlider->setValue(*hue);
     }
     if (!canTint) {
@@ -148,21 +137,22 @@ void StylingActivity::offerSlider() {
 
 void StylingActivity::valueChanged(float hue) {
     logDebug(formatted("Slide Method Value St =====  %f", hue));
-    girlLayer->tint(selected().piece, hue);
+    if (selectedCategory != 0) {
+        girlLayer->tint(selected().piece, hue);
+    }
 }
 
 void StylingActivity::touchEnded(const Touch& touch) {
-    if (const std::optional<int> index = openPanel().thumbAt(touch.location)) {
+    everyFrame(&StylingActivity::CheckPArticle);
+    const Vec2 panelTouchPoint = openPanel().toLocal(touch.location);
+    if (const std::optional<int> index = openPanel().thumbAt(panelTouchPoint)) {
         tapItem(*index + 1);
-        CheckPArticle();
     }
 }
 
 void StylingActivity::tapItem(int item) {
     lockInput(kItemLock);
-    if (rules_.itemsCutOpeningLine) {
-        audio().stopEffect(introVoiceId);
-    }
+    itemTapped();
     if (item == girlLayer->item(selected().piece)) {
         takeOff();
     } else {

@@ -10,7 +10,7 @@ namespace velvetine {
 
 /// What the makeup and the dress-up share: the girl, an item panel for each category, the hue
 /// slider, and the count of the categories used. A wobble marks the chosen category and what is
-/// worn. The screen that derives from it brings the category buttons and its own.
+/// worn. The screen that derives from it brings the girl, the category buttons and its own.
 ///
 /// Categories are numbered from 1, like the items of the look.
 class StylingActivity : public Activity {
@@ -20,10 +20,11 @@ public:
 
 protected:
     /// The rules must outlive the screen.
-    StylingActivity(const StylingRules& rules, std::shared_ptr<Girl> girl);
+    explicit StylingActivity(const StylingRules& rules);
 
-    /// Builds the item panels, with the first one open. The thumbnails of `categoryButtons` stand
-    /// for the categories, in order.
+    void addGirl(std::shared_ptr<Girl> girl) { girlLayer = add(std::move(girl), rules_.girlZ); }
+    /// Builds the item panels, with the first one open; the girl must be there. The thumbnails of
+    /// `categoryButtons` stand for the categories, in order.
     void CreateSidePannel(Pager* categoryButtons);
     Sprite* addButton(const char* picture, Vec2 position, int z);
     /// The scale at which the buttons rest.
@@ -32,15 +33,18 @@ protected:
     // Answers to a beginning touch.
     void pressHome(const Route& route);
     void pressExit(Sprite& button, ActionPtr bounce, const Route& route);
-    Pager::Turn turnPage(Pager& pager, const Touch& touch);
-    /// The category whose button is under the touch, unless it is the selected one.
-    std::optional<int> newCategoryAt(const Touch& touch) const;
-    void selectCategory(int category);
+    /// The point is in the pager's space.
+    void touchArrows(Pager& pager, Vec2 point);
+    void touchPanelArrows(const Touch& touch);
+    /// Gives the id of the category's prompt.
+    EffectId selectCategory(int category);
 
-    ItemPanel& openPanel() const { return *itemPanel[selectedIndex()]; }
-    void stopVoices() const;
     static EffectId playPraise();
 
+    /// That category is about to take the selected one's place.
+    virtual void categoryChosen(int /*category*/) {}
+    /// An item is about to be put on or taken off.
+    virtual void itemTapped() {}
     /// The selected category's piece has been given that item.
     virtual void itemPutOn(int item) = 0;
     virtual void schedulePraise() = 0;
@@ -52,19 +56,18 @@ protected:
     HueSlider* const hueSlider;
     Sprite* const hintHand;
     Sprite* const background;
-    Girl* const girlLayer;
+    Girl* girlLayer = nullptr;
     Sprite* homeButton = nullptr;
     Sprite* nextButton = nullptr;
     std::vector<ItemPanel*> itemPanel;
-    int selectedCategory = 1;
-    EffectId lastVoiceId = 0;
+    int selectedCategory = 0; ///< 0 until the panels are built.
 
 private:
     std::size_t selectedIndex() const { return static_cast<std::size_t>(selectedCategory - 1); }
     const StylingCategory& selected() const { return rules_.categories[selectedIndex()]; }
+    ItemPanel& openPanel() const { return *itemPanel[selectedIndex()]; }
     Sprite* selectedButton() const { return categoryButtons_->thumb(selectedCategory - 1); }
 
-    void Start_Vocal();
     void valueChanged(float hue);
     void offerSlider();
     void tapItem(int item);
@@ -77,7 +80,6 @@ private:
     Pager* categoryButtons_ = nullptr;
     std::vector<bool> categoryUsed;
     bool completionShown = false;
-    EffectId introVoiceId = 0;
 };
 
 } // namespace velvetine

@@ -30,18 +30,24 @@ struct StylingRules {
     const char* background;
     std::span<const StylingCategory> categories;
 
+    /// How often the host is asked to hide its more button while the screen is built.
+    int moreButtonHides;
+
     int tallOffset;
     float sliderX;
     float hintHandX;
     int girlZ;
     int burstsZ;
 
-    const char* openingLine;
+    /// The first category's hue, at which the slider opens.
+    float LookState::*openingHue;
+    /// Whether a new category moves the slider to its hue even if that slider is hidden.
+    bool setsHiddenSlider = false;
+
     const char* closingLine;
     /// If set, a new category silences everything and plays this with the category's index.
     const char* categoryJingle = nullptr;
     const char* putOnSound = nullptr;
-    bool itemsCutOpeningLine = false;
 
     /// The first item of a panel earns praise, and every so many after it.
     int praiseEvery;

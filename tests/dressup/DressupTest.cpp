@@ -140,6 +140,22 @@ TEST_F(Dressup, OddItemsEarnPraiseAndNoPromptTalksOverAnother) {
                 ElementsAre(kOpeningLine, "SELECT THE HAND BAG .mp3"));
 }
 
+TEST_F(Dressup, TheHostAndTheLogHearOfEachStepInItsOrder) {
+    EXPECT_THAT(transcriptOfPress(*game, kHandBag.button),
+                ElementsAre("Panel Entry.mp3", "Tap Button.mp3",
+                            "SelectedPannelSelectedPannelSelectedPannel no === 1",
+                            "SELECT THE HAND BAG .mp3"))
+        << "with no bag to tint, the slider is left alone";
+    EXPECT_THAT(transcriptOfPress(*game, kShoes.button),
+                ElementsAre("Panel Entry.mp3", "Tap Button.mp3",
+                            "SelectedPannelSelectedPannelSelectedPannel no === 2",
+                            "Slide Method Value St =====  0.000000",
+                            "It's time to select the shoes.mp3"));
+    EXPECT_THAT(transcriptOf(*game, [] { createScene(ScreenId::DressUp); }),
+                ElementsAre("called", "sendScreen", "mainScreenFalse", "hideMore", "hideMore",
+                            "HairFlag == 0"));
+}
+
 TEST_F(Dressup, DoneClearsTheWardrobeAwayForGood) {
     const auto wardrobe = game->sprites();
     const Vec2 donePlace = sprite(kDone).at;

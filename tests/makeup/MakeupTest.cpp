@@ -261,6 +261,29 @@ TEST_F(Makeup, SheSpeaksOnOpeningOnANewCategoryAndAfterEveryThirdItem) {
     EXPECT_THAT(heard(), ElementsAre("particle 1.mp3", isPraise()));
 }
 
+TEST_F(Makeup, TheHostAndTheLogHearOfEachStepInItsOrder) {
+    look.HairFlagcolor = 2;
+    EXPECT_THAT(transcriptOf(*game, [] { createScene(ScreenId::Makeup); }),
+                ElementsAre("called", "sendScreen", "mainScreenFalse", "hideMore", "hideMore",
+                            "hideMore", "Slide Method Value St =====  2.000000",
+                            "EyeLashFlagEyeLashFlagEyeLashFlag   0"));
+
+    enter();
+    std::vector<std::string> turn{"CountValue && BottomCounter == 1 , 2", "Panel Entry.mp3",
+                                  "Other button.mp3", "BottomCounter is 55552== 4"};
+    turn.insert(turn.end(), 9, "Selevted Panel == 1");
+    EXPECT_EQ(transcriptOfPress(*game, "nextBtn.png"), turn);
+
+    play.open(kBlush);
+    play.tap("nextBtn.png");
+    std::vector<std::string> change(6, "Selevted Panel == 6");
+    change.insert(change.end(),
+                  {"Panel Entry.mp3", "Tap Button.mp3", "makeup_vocal6.mp3",
+                   "Slide Method Value St =====  0.000000", "select beautiful neckless.mp3"});
+    change.insert(change.end(), 3, "Selevted Panel == 7");
+    EXPECT_EQ(transcriptOfPress(*game, kNecklace.button), change);
+}
+
 TEST_F(Makeup, AFirstEyeShadowAppearsWithItsBurstAndASecondAtOnce) {
     enter();
     play.open(kShadow);

@@ -85,6 +85,26 @@ bool LookPlay::turnPage(const char* arrow, bool leftmost) {
     return true;
 }
 
+std::vector<std::string> transcriptOf(Session& game, const std::function<void()>& deed) {
+    game.events().clear();
+    deed();
+    std::vector<std::string> names;
+    for (const Event& event : game.events()) {
+        if (event.kind != Event::Kind::SoundStopped) {
+            names.push_back(event.name);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> transcriptOfPress(Session& game, std::string_view picture) {
+    auto names = transcriptOf(game, [&] { game.down(spriteOf(game, picture).at); });
+    std::erase(names, "hideMore");
+    game.cancel();
+    LookPlay(game).waitForInput();
+    return names;
+}
+
 bool wobbles(Session& game, std::string_view picture) {
     float least = 0;
     float most = 0;

@@ -107,6 +107,12 @@ private:
     Session& game_;
 };
 
+/// The sounds, log lines and host requests that one deed brings about, in order.
+std::vector<std::string> transcriptOf(Session& game, const std::function<void()>& deed);
+/// The same for the landing of a finger on that picture, without the host requests of every frame.
+/// The touch is then cancelled.
+std::vector<std::string> transcriptOfPress(Session& game, std::string_view picture);
+
 /// Whether the sprite on screen with that picture rocks from side to side. It takes a second.
 bool wobbles(Session& game, std::string_view picture);
 
