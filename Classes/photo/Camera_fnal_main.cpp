@@ -35,16 +35,19 @@ Vec2 draggedPlace(Vec2 finger) {
 } // namespace
 
 Camera_fnal_main::Camera_fnal_main() : Activity("Velvetine_CameraView") {
+    after(1.5f, &Camera_fnal_main::startKeyBack);
     after(1.0f, &Camera_fnal_main::start_Vocal);
-    lockInput(3.0f);
+    pauseInput(3.0f);
     moreappHide();
 
-    background = createSprite(this, backgroundPicture(backgroundIndex), kWindowCentre);
+    background = createSprite(this, backgroundPicture(WhichBackground), kWindowCentre);
     photoMenu = add(Menu::create(), kMenuZ);
     backgroundButton =
-        addPhotoButton(kBackgroundTag, "photo_view_bg_button.png", {703, 280 * POSY + 60});
-    snapshotButton = addPhotoButton(kSnapshotTag, "photo_view_camrea.png", {703, 180 * POSY + 50});
-    hostCameraButton = addPhotoButton(kHostCameraTag, "photo_view_button_camera.png", {703, 120});
+        addPhotoButton(kBackgroundTag, "photo_view_bg_button.png", layout(703, 280) + Vec2{0, 60});
+    snapshotButton =
+        addPhotoButton(kSnapshotTag, "photo_view_camrea.png", layout(703, 180) + Vec2{0, 50});
+    hostCameraButton =
+        addPhotoButton(kHostCameraTag, "photo_view_button_camera.png", layout(703, 120));
     girlLayer = add(DressedGirl::create());
     Menu_NExtbtn();
 
@@ -65,6 +68,11 @@ MenuItem* Camera_fnal_main::addPhotoButton(ButtonTag tag, std::string_view pictu
 void Camera_fnal_main::Menu_NExtbtn() {
     homeButton = createSprite(this, "Setting_2_11.png", layout(60, 1060));
     homeButton->setScale(layout(IsAsus ? 1.0f : 1.2f, 1.1f));
+}
+
+void Camera_fnal_main::pauseInput(float seconds) {
+    Touch_Disable();
+    after(seconds, &Camera_fnal_main::TouchEnable);
 }
 
 void Camera_fnal_main::start_Vocal() {
@@ -90,7 +98,7 @@ void Camera_fnal_main::camera_button_action(MenuItem& sender) {
     switch (sender.tag()) {
     case kBackgroundTag: nextBackground(); break;
     case kSnapshotTag: takeSnapshot(); break;
-    case kHostCameraTag: openHostCamera(); break;
+    case kHostCameraTag: HostCameraRoundTrip(); break;
     }
 }
 
@@ -113,11 +121,12 @@ std::vector<Node*> Camera_fnal_main::allButtons() const {
 }
 
 InteractiveNode::Claim Camera_fnal_main::touchBegan(const Touch& touch) {
+    touchPoint = pointOf(touch);
     if (isPopupOpen()) {
         closePopupByTap(touch);
         return Claim::Shared;
     }
-    if (homeButton->contains(pointOf(touch)) && !homeButton->isBusy()) {
+    if (homeButton->contains(touchPoint) && !homeButton->isBusy()) {
         goHome();
     }
     if (girlLayer->bodySprite->contains(girlLayer->toLocal(touch.location))) {
@@ -129,7 +138,7 @@ InteractiveNode::Claim Camera_fnal_main::touchBegan(const Touch& touch) {
 }
 
 void Camera_fnal_main::touchMoved(const Touch& touch) {
-    const Vec2 touchPoint = pointOf(touch);
+    touchPoint = pointOf(touch);
     logTouchPoint(touchPoint);
     if (girlLayer->tag() == kDragArmed) {
         girlLayer->setPosition(draggedPlace(touchPoint));
@@ -140,7 +149,7 @@ void Camera_fnal_main::touchMoved(const Touch& touch) {
 }
 
 void Camera_fnal_main::touchEnded(const Touch& touch) {
-    const Vec2 touchPoint = pointOf(touch);
+    touchPoint = pointOf(touch);
     logDebug(formatted("Vec2(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y));
     endDrag();
 }
@@ -165,7 +174,7 @@ void Camera_fnal_main::backKeyReleased() {
 void Camera_fnal_main::goHome() {
     audio().stopEffect(introVoiceId);
     cancel<Activity>(&Camera_fnal_main::moreappHide);
-    cancel(&Camera_fnal_main::Check);
+    cancel(PhotoPoll);
     audio().playEffect("Tap Button.mp3");
     homeButton->run(sequence(scaleTo(0.2f, layout(0.9f, 0.75f)), scaleTo(0.2f, layout(1, 0.8f))));
     Touch_Disable();

@@ -7,6 +7,9 @@
 
 namespace velvetine {
 
+/// The set on which every visit begins.
+inline constexpr int WhichBackground = 1;
+
 /// The photo shoot: the girl poses on one of three sets, for a snapshot that goes to the gallery or
 /// for a photo through the host's camera view.
 class Camera_fnal_main final : public Activity {
@@ -27,6 +30,10 @@ private:
     void Menu_NExtbtn();
     void start_Vocal();
     void Appreciation();
+    void startKeyBack() { listenToBackKey(); }
+    void TouchEnable() { Touch_Enable(); }
+    /// Switches input off, and on again after `seconds` or when an earlier pause ends.
+    void pauseInput(float seconds);
 
     void camera_button_action(MenuItem& sender);
     void nextBackground();
@@ -51,9 +58,10 @@ private:
     void take_Photo();
     void show_Photo();
 
-    void openHostCamera();
+    void HostCameraRoundTrip();
     /// Polls the settings store for the answer of the host's camera view.
     void Check();
+    static constexpr auto PhotoPoll = &Camera_fnal_main::Check;
     void showCameraPhoto();
 
     bool isPopupOpen() const { return snapshotOpen || cameraPhotoOpen; }
@@ -68,7 +76,8 @@ private:
     bool snapshotOpen = false;
     bool cameraPhotoOpen = false;
     EffectId introVoiceId = 0;
-    int backgroundIndex = 1;
+    int backgroundIndex = WhichBackground;
+    Vec2 touchPoint;
 
     Sprite* background = nullptr;
     /// Its tag is the state of the drag.

@@ -20,7 +20,7 @@ constexpr int kSnapshotPopupZ = 1000;
 } // namespace
 
 void Camera_fnal_main::takeSnapshot() {
-    lockInput(1.0f);
+    pauseInput(1.0f);
     take_Photo();
     disbale_buttons();
     if (snapshotOpen) { // A snapshot that was lost gets no praise.
@@ -51,7 +51,7 @@ void Camera_fnal_main::show_Photo() {
     snapshotPopup_ = add(std::make_shared<SnapshotPopup>(std::move(snapshot)), kSnapshotPopupZ);
 }
 
-void Camera_fnal_main::openHostCamera() {
+void Camera_fnal_main::HostCameraRoundTrip() {
     demoClass::Hide_Banner();
     audio().playEffect("Tap Button.mp3");
     settings().setBool(setting::kGalleryOpen, false);
@@ -72,7 +72,7 @@ void Camera_fnal_main::openHostCamera() {
     demoClass::OpenGallerySingle(picture_file::kCameraPhoto);
     disbale_buttons();
     after(1.0f, &Camera_fnal_main::enable_buttons);
-    everyFrame(&Camera_fnal_main::Check);
+    everyFrame(PhotoPoll);
 }
 
 void Camera_fnal_main::Check() {
@@ -93,7 +93,7 @@ void Camera_fnal_main::Check() {
 }
 
 void Camera_fnal_main::showCameraPhoto() {
-    cancel(&Camera_fnal_main::Check);
+    cancel(PhotoPoll);
     cancel(&Camera_fnal_main::enable_buttons);
     demoClass::Show_Banner();
     settings().setInteger(setting::kPhotoTake, setting::kHandled);
@@ -115,7 +115,7 @@ void Camera_fnal_main::closePopupByTap(const Touch& touch) {
         audio().playEffect("Tap Button.mp3");
         cameraPhotoOpen = false;
         cameraPopup->dismiss(1.0f);
-        lockInput(2.0f);
+        pauseInput(2.0f);
     } else if (snapshotPopup_ != nullptr && snapshotPopup_->isOnCloseButton(touch)) {
         audio().playEffect("Tap Button.mp3");
         snapshotOpen = false;
@@ -134,7 +134,7 @@ void Camera_fnal_main::closePopupByBackKey() {
         return;
     }
     // The flag stays set for a while, so that a hasty second press does not leave the screen.
-    lockInput(1.0f);
+    pauseInput(1.0f);
     after(2.0f, &Camera_fnal_main::resetFalg);
 }
 

@@ -3,7 +3,6 @@
 #include "app/GoogleAnalytics.h"
 #include "app/SharedState.h"
 #include "app/demoClass.h"
-#include "engine/controls/Label.h"
 #include "toolkit/Factories.h"
 
 namespace velvetine {
@@ -58,7 +57,7 @@ Vec2 facing(const Entry& entry) {
     return layout(entry.mirrored ? -1 : 1, 1);
 }
 
-void addLabel(Sprite* board, const Entry& entry) {
+Label* addLabel(Sprite* board, const Entry& entry) {
     Label* label = board->add(Label::create(entry.text, "label_font.otf", entry.fontSize));
     label->setPosition(entry.labelAt);
     label->setScale(facing(entry) * 1.14f); // Turned over with its board, it is turned back.
@@ -67,6 +66,7 @@ void addLabel(Sprite* board, const Entry& entry) {
             wrapText(*label, width);
         }
     }
+    return label;
 }
 
 } // namespace
@@ -77,7 +77,7 @@ Level_screen::Level_screen() {
     demoClass::ZORVPromotion_HideMoreButton();
     lvl_particle = weakRef(add(ParticleSetup::create(), kBurstZ));
 
-    createSprite(this, "Levelbg.png", kWindowCentre);
+    background = createSprite(this, "Levelbg.png", kWindowCentre);
     addEntries();
     plantGarden();
     addBackButton();
@@ -93,14 +93,14 @@ void Level_screen::addEntries() {
         Sprite* board = createSprite(this, "Lvl_board.png", entry.boardAt * kFactors, kBoardZ);
         board->setFlippedX(true);
         board->setScale(facing(entry) * 1.2f);
-        addLabel(board, entry);
         entryBoards.push_back(board);
+        entryLabels.push_back(addLabel(board, entry));
     }
 }
 
 void Level_screen::plantGarden() {
     for (const Vec2 place : kTopTrees) {
-        createSprite(this, "Level_tree1.png", place * kFactors);
+        topTrees.push_back(createSprite(this, "Level_tree1.png", place * kFactors));
     }
     for (const Vec2 place : kSwayTrees) {
         Sprite* tree = createSprite(this, "Level_tree2.png", place * kFactors);
@@ -108,7 +108,7 @@ void Level_screen::plantGarden() {
         swayTrees.push_back(tree);
     }
     for (const Vec2 place : kFlowers) {
-        createSprite(this, "Level_flower.png", place * kFactors, kFlowerZ);
+        flowers.push_back(createSprite(this, "Level_flower.png", place * kFactors, kFlowerZ));
     }
     every(5.0f, &Level_screen::RndTreeAnimation);
 }

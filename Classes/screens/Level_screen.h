@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/controls/Label.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/Screen.h"
 
@@ -27,6 +28,7 @@ private:
     void RndTreeAnimation();
 
     Claim touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override { touchPoint = pointOf(touch); }
     void touchEnded(const Touch& touch) override;
     void backKeyReleased() override;
 
@@ -34,10 +36,14 @@ private:
     /// Leads to the entry's activity. `pressed` is its picture or its board.
     void choose(std::size_t entry, Sprite* pressed);
 
+    std::vector<Sprite*> flowers;
     std::vector<Sprite*> swayTrees;
+    std::vector<Sprite*> topTrees;
     std::vector<Sprite*> entryPictures;
-    std::vector<Sprite*> entryBoards;
+    Sprite* background = nullptr;
     Sprite* backButton = nullptr;
+    std::vector<Sprite*> entryBoards;
+    std::vector<Label*> entryLabels;
     Vec2 touchPoint;
 };
 

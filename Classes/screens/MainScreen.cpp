@@ -16,9 +16,11 @@ constexpr int kBurstZ = 100;
 constexpr float kIntroSeconds = 4;
 constexpr float kShareLockSeconds = 3;
 constexpr Vec2 kSideButtonScale = layout(1.4f, 1.3f);
-/// Keeps the rims of the waiting side buttons out of sight and out of reach.
-constexpr float kSideButtonClearance = 6;
 constexpr Vec2 kPlayButtonScale = layout(1.15f, 1);
+
+float tallOffset() {
+    return static_cast<float>(I5_Height);
+}
 
 const char* effectsPicture() {
     return effects == 1 ? "Setting_3_1.png" : "Setting_3_2.png";
@@ -49,7 +51,7 @@ MainScreen::MainScreen() {
     background = createSprite(this, "MainBackg.png", kWindowCentre);
     girl = add(std::make_shared<TitleGirl>());
     girl->setScale(layout(1, 1));
-    girl->setPosition(layout(457, 1) - Vec2{0, 2.1f * kTallOffset});
+    girl->setPosition(layout(457, 1) - Vec2{0, 2.1f * tallOffset()});
     addTitle();
     addSideButtons();
     addPlayButton();
@@ -69,9 +71,10 @@ void MainScreen::addTitle() {
 }
 
 void MainScreen::addSideButtons() {
+    // They wait just above the window: a picture taller than 60 would peep in.
     const auto addButton = [this](const char* picture) {
-        Sprite* button = createSprite(
-            this, picture, layout(50, 1100) + Vec2{0, 1.22f * kTallOffset + kSideButtonClearance});
+        Sprite* button =
+            createSprite(this, picture, layout(50, 1100) + Vec2{0, 1.22f * tallOffset()});
         button->setScale(kSideButtonScale);
         return button;
     };
@@ -98,7 +101,7 @@ void MainScreen::zoomOut() {
 
 void MainScreen::ObjEffect() {
     const auto drop = [](Sprite* button, float depth) {
-        button->run(moveBy(1.0f, {0, kTallOffset - depth - kSideButtonClearance}));
+        button->run(moveBy(1.0f, {0, tallOffset() - depth}));
     };
     drop(effectsToggle, 145);
     drop(shareButton, 345);

@@ -44,8 +44,11 @@ TitleLogo::TitleLogo() {
         sprite->setScale(piece.startScale * kFactors);
         sprite->run(sequence(wait(piece.delay),
                              scaleTo(piece.seconds, piece.poppedScale * kFactors, piece.ease)));
-        sprite->run(settle());
         sprite->run(sequence(wait(kSettlingTime), moveBy(0, piece.settlingShift * kFactors)));
+        titlePieces.push_back(sprite);
+    }
+    for (Sprite* piece : titlePieces) {
+        piece->run(settle());
     }
     run(settle());
     run(sequence(wait(kSettlingTime), moveBy(0.5f, kRise)));

@@ -15,6 +15,8 @@ public:
 
 private:
     void titleIdleEffect();
+
+    std::vector<Sprite*> titlePieces;
 };
 
 } // namespace velvetine
