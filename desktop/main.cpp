@@ -1,5 +1,6 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/Folders.h"
+#include "engine/base/Memory.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -73,6 +74,7 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    shareOneHeap();
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

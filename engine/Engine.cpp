@@ -40,11 +40,13 @@ void Engine::launch() {
         throw FatalError("the game failed to launch");
     }
     director_.changeScene();
+    textures_.finishLoading();
 }
 
 void Engine::step() {
     application_.runPostedTasks();
     director_.step();
+    textures_.finishLoading();
 }
 
 void Engine::draw(const Node* overlay) {
@@ -53,6 +55,7 @@ void Engine::draw(const Node* overlay) {
 }
 
 void Engine::batch(const Node* overlay) {
+    textures_.finishLoading();
     batcher_.begin(director_.windowSize());
     director_.runningScene()->visit(batcher_);
     if (overlay != nullptr) {

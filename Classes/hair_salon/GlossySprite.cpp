@@ -6,15 +6,6 @@ namespace velvetine {
 namespace {
 
 constexpr std::string_view kGlossShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-varying vec2 v_texCoord;
-varying vec4 v_color;
-uniform sampler2D u_texture;
-
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
     vec4 tinted = texel * v_color;

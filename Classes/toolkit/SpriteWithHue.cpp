@@ -7,13 +7,6 @@ namespace velvetine {
 namespace {
 
 constexpr std::string_view colorRotationShaderBody = R"(
-precision mediump float;
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 v_texCoord;
-#else
-varying vec2 v_texCoord;
-#endif
-uniform sampler2D u_texture;
 uniform mat3 u_hue;
 uniform float u_alpha;
 

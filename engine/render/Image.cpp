@@ -4,7 +4,9 @@
 #include "engine/files/Files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <png.h>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -38,6 +40,40 @@ Pixel averageOf(const Image& image, const PixelRect& block) {
 
 int dividedRoundingUp(int value, int divisor) {
     return (value + divisor - 1) / divisor;
+}
+
+void appendBytes(png_structp png, png_bytep data, std::size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+
+/// The library reports a failure by jumping back here, so the caller owns all that needs freeing.
+bool writePng(png_structp png, png_infop info, const Image& image, Alpha alpha,
+              std::vector<Pixel>& row, std::string& bytes) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_set_write_fn(png, &bytes, appendBytes, [](png_structp) {});
+    // The quickest settings that still pack a drawing well: a snapshot is saved within a frame.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_IHDR(png, info, image.size().width, image.size().height, 8,
+                 alpha == Alpha::Keep ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (alpha == Alpha::Drop) {
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    }
+    for (int y = 0; y < image.size().height; ++y) {
+        std::copy_n(&image.at(0, y), row.size(), row.begin());
+        if (alpha == Alpha::Keep) {
+            for (Pixel& p : row) {
+                p = {divided(p.r, p.a), divided(p.g, p.a), divided(p.b, p.a), p.a};
+            }
+        }
+        png_write_row(png, reinterpret_cast<png_const_bytep>(row.data()));
+    }
+    png_write_end(png, nullptr);
+    return true;
 }
 
 } // namespace
@@ -76,32 +112,22 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string& fault
     return std::nullopt;
 }
 
-std::optional<std::string> Image::encodePng(Alpha alpha) const {
+PixelSize Image::sizeOfPng(std::string_view bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(size_.width);
-    png.height = static_cast<png_uint_32>(size_.height);
-    png.format = alpha == Alpha::Keep ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png.flags = PNG_IMAGE_FLAG_FAST; // A snapshot is saved within a frame.
+    png_image_begin_read_from_memory(&png, bytes.data(), bytes.size());
+    png_image_free(&png);
+    return {static_cast<int>(png.width), static_cast<int>(png.height)};
+}
 
-    std::vector<std::uint8_t> rows(PNG_IMAGE_SIZE(png));
-    auto out = rows.begin();
-    for (const Pixel& pixel : pixels_) {
-        for (const std::uint8_t channel : {pixel.r, pixel.g, pixel.b}) {
-            *out++ = alpha == Alpha::Keep ? divided(channel, pixel.a) : channel;
-        }
-        if (alpha == Alpha::Keep) {
-            *out++ = pixel.a;
-        }
-    }
-
-    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(length, '\0');
-    if (png_image_write_to_memory(&png, bytes.data(), &length, 0, rows.data(), 0, nullptr) == 0) {
-        return std::nullopt;
-    }
-    bytes.resize(length);
-    return bytes;
+std::optional<std::string> Image::encodePng(Alpha alpha) const {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string bytes;
+    std::vector<Pixel> row(static_cast<std::size_t>(size_.width));
+    const bool written = info != nullptr && writePng(png, info, *this, alpha, row, bytes);
+    png_destroy_write_struct(&png, &info);
+    return written ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 void Image::premultiply() {
@@ -119,6 +145,15 @@ void Image::flipVertically() {
     for (int y = 0; y < size_.height / 2; ++y) {
         std::swap_ranges(&at(0, y), &at(0, y) + size_.width, &at(0, size_.height - 1 - y));
     }
+}
+
+void Image::crop(const PixelRect& block) {
+    const auto width = static_cast<std::size_t>(block.size.width);
+    for (int row = 0; row < block.size.height; ++row) {
+        std::memmove(data() + row * width, &at(block.x, block.y + row), width * sizeof(Pixel));
+    }
+    size_ = block.size;
+    pixels_.resize(indexOf(0, size_.height));
 }
 
 void Image::paste(const Image& source, const PixelRect& block, int x, int y) {

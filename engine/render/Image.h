@@ -35,6 +35,8 @@ public:
 
     /// Gives nothing, and says why in `fault`, unless the bytes are a whole PNG of a sane size.
     static std::optional<Image> decodePng(std::string_view bytes, std::string& fault);
+    /// The size that the header gives, or 0 x 0 if there is no header.
+    static PixelSize sizeOfPng(std::string_view bytes);
     /// The PNG has straight alpha, as PNGs do, or none. Gives nothing if memory runs out.
     std::optional<std::string> encodePng(Alpha alpha) const;
 
@@ -47,6 +49,8 @@ public:
     /// To be called after filling the image with straight-alpha pixels.
     void premultiply();
     void flipVertically();
+    /// Keeps only that block.
+    void crop(const PixelRect& block);
     /// Copies a block of `source` so that its top left corner lands on (x, y).
     void paste(const Image& source, const PixelRect& block, int x, int y);
 

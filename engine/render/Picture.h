@@ -24,6 +24,7 @@ struct Picture {
     static Picture fromImage(std::string name, const Image& image);
 
     /// A picture of a block of this one, measured from the top left corner as image files do.
+    /// This one must have finished loading.
     Picture region(const PixelRect& block) const;
 };
 

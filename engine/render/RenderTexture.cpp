@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
@@ -48,6 +49,7 @@ void RenderTexture::paint(const Node& node) {
 }
 
 void RenderTexture::paint(const std::function<void(Batcher&)>& painter) {
+    textures().finishLoading();
     Batcher batcher;
     batcher.begin(size());
     painter(batcher);

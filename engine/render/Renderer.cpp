@@ -9,17 +9,7 @@ namespace {
 
 constexpr int kIndicesPerQuad = 6;
 
-// High precision, because half floats are too coarse to address a texture a thousand pixels wide.
 constexpr std::string_view kStandardFragmentSource = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-varying vec2 v_texCoord;
-varying vec4 v_color;
-uniform sampler2D u_texture;
-
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }

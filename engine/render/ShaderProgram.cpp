@@ -24,6 +24,18 @@ void main() {
 }
 )";
 
+// Half floats will do for colours, but are too coarse to address a texture a thousand pixels wide.
+constexpr std::string_view kFragmentPreamble = R"(
+precision mediump float;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_texCoord;
+#else
+varying vec2 v_texCoord;
+#endif
+varying vec4 v_color;
+uniform sampler2D u_texture;
+)";
+
 void attach(GLuint program, GLenum kind, std::string_view source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.data();
@@ -46,7 +58,7 @@ void attach(GLuint program, GLenum kind, std::string_view source) {
 
 ShaderProgram::ShaderProgram(std::string_view fragmentSource) : id_(glCreateProgram()) {
     attach(id_, GL_VERTEX_SHADER, kVertexSource);
-    attach(id_, GL_FRAGMENT_SHADER, fragmentSource);
+    attach(id_, GL_FRAGMENT_SHADER, std::string(kFragmentPreamble).append(fragmentSource));
     glBindAttribLocation(id_, kPosition, "a_position");
     glBindAttribLocation(id_, kTexCoord, "a_texCoord");
     glBindAttribLocation(id_, kColor, "a_color");

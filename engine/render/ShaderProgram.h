@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// The standard sprite vertex shader linked with a fragment shader, which can use:
+/// The standard sprite vertex shader linked with a fragment shader, for which these are declared:
 ///
 ///     varying vec2 v_texCoord;
 ///     varying vec4 v_color;          // tint and opacity, premultiplied

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Picture.h"
+#include "engine/render/Sheet.h"
 
 #include <filesystem>
 #include <map>
@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Loads pictures and keeps them, so that each asset is decoded once.
+/// Loads pictures and keeps them, so that each asset is decoded once. A new picture knows its size
+/// at once; its pixels are decoded with all the others that the frame has asked for.
 class TextureCache {
 public:
     /// Never null: a missing or unreadable asset is reported and gives an empty picture.
@@ -18,6 +19,10 @@ public:
     /// Loads small pictures onto one texture, so that sprites which mix them still take one draw
     /// call together. Call it before making the sprites.
     void loadTogether(const std::vector<std::string>& names);
+
+    /// Gives the new pictures their pixels. The engine does this at the end of each frame and
+    /// before it draws.
+    void finishLoading();
 
     /// Reads a PNG that is not an asset, anew every time. One that is missing, corrupt or absurdly
     /// large is logged and gives null.
@@ -28,6 +33,7 @@ public:
 
 private:
     std::map<std::string, PicturePtr, std::less<>> pictures_;
+    std::vector<Sheet> loading_;
 };
 
 } // namespace engine

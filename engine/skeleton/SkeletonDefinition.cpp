@@ -107,6 +107,7 @@ private:
 
 Regions readAtlas(const Json& file) {
     const PicturePtr page = textures().load(file.at("picture").get<std::string>());
+    textures().finishLoading(); // Regions are cut from its ink.
     Regions regions;
     for (const auto& [name, block] : entries(file.at("regions"))) {
         const auto pixels = [&block](std::size_t i) {

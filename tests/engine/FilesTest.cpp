@@ -158,8 +158,9 @@ TEST_F(AssetsTest, NamesIgnoreCaseAndAFaultIsReportedOnceWithoutACrash) {
     }
     using testing::HasSubstr;
     EXPECT_THAT(namesOf(*game, Event::Kind::Log),
-                testing::ElementsAre(HasSubstr("Setting_done.png"), HasSubstr("nothing.png"),
-                                     HasSubstr("nothing.plist"), HasSubstr("nothing.mp3")));
+                testing::UnorderedElementsAre(HasSubstr("Setting_done.png"),
+                                              HasSubstr("nothing.png"), HasSubstr("nothing.plist"),
+                                              HasSubstr("nothing.mp3")));
 }
 
 TEST_F(AssetsTest, AMangledParticleDefinitionIsRefusedOrHarmless) {

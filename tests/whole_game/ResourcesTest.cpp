@@ -47,7 +47,7 @@ TEST_F(ResourcesTest, EveryPictureAndParticleDefinitionLoadsAndNoTwoNamesDifferO
             EXPECT_GT(textures().load(name)->size.x, 0) << name;
             textures().releaseUnused();
         } else if (name.ends_with(".plist") && name != "HairSalonConfig.plist") {
-            EXPECT_TRUE(textures().load(ParticleDefinition::load(name).value().texture)->texture)
+            EXPECT_TRUE(textures().load(ParticleDefinition::load(name).value().texture)->size.x > 0)
                 << name;
         }
     }

@@ -1,6 +1,7 @@
 // Times every screen at 768x1280, idle and under its heaviest gestures. "Own time" is the game's
 // update and batching; the whole frame also waits until GL has finished. Run it on a quiet machine.
 
+#include "engine/base/Memory.h"
 #include "tools/bench/Gestures.h"
 #include "tools/bench/Meter.h"
 
@@ -14,7 +15,10 @@ void measureScreen(Session& game, std::string_view name, ScreenId screen) {
     // From another screen, so that its pictures are not loaded yet.
     game.wait(2);
     game.open(screen == ScreenId::Splash ? ScreenId::Selection : ScreenId::Splash);
-    const double building = millisecondsFor([&] { createScene(screen); });
+    const double building = millisecondsFor([&] {
+        createScene(screen);
+        textures().finishLoading();
+    });
     game.open(screen);
     game.wait(5);
     measure(game, formatted("%s (built in %.0f ms)", std::string(name).c_str(), building),
@@ -41,6 +45,7 @@ void measureGrowth(Session& game) {
 } // namespace
 
 int main() {
+    shareOneHeap();
     try {
         std::unique_ptr<Session> game;
         std::printf("Launch to first frame: %.0f ms\n\n", millisecondsFor([&] {

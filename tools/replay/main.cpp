@@ -1,5 +1,6 @@
 // Plays the real game from a script, with no window and no sound device. See docs/replay-driver.md.
 
+#include "engine/base/Memory.h"
 #include "tools/replay/Commands.h"
 #include "tools/replay/Report.h"
 
@@ -67,6 +68,7 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    shareOneHeap();
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
