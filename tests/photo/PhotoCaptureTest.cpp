@@ -5,6 +5,7 @@ namespace velvetine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -112,6 +113,14 @@ TEST_F(Snapshot, OneThatCannotBeWrittenIsNotPassedOffAsTaken) {
     EXPECT_TRUE(buttonsWork());
 }
 
+TEST_F(Snapshot, ReachesTheGalleryEvenIfItsFramedCopyCannotBeWritten) {
+    blockWritesTo(picture_file::kShared);
+    press(kSnapshotButton, 1.1);
+    EXPECT_TRUE(logged(*game, "cannot write " + writablePath(picture_file::kShared).string()));
+    EXPECT_FALSE(fs::is_empty(game->galleryFolder()));
+    EXPECT_TRUE(shows(*game, kClose));
+}
+
 class HostCamera : public PhotoTest {
 protected:
     void answerWithPhoto(PixelSize size = {300, 200}, Pixel colour = kGreen) {
@@ -215,14 +224,25 @@ TEST_F(HostCamera, APhotoThatArrivesAsASnapshotClosesCanStillBeClosed) {
     EXPECT_TRUE(buttonsWork());
 }
 
-TEST_F(HostCamera, AMissingOrCorruptPhotoEndsTheRoundTrip) {
-    for (const bool corrupt : {false, true}) {
-        if (corrupt) {
-            ASSERT_TRUE(replaceFile(writablePath(picture_file::kCameraPhoto), "\x89PNG"));
+TEST_F(HostCamera, AMissingCorruptOrOversizedPhotoEndsTheRoundTrip) {
+    const std::string whole = assets().read("Background_1.png").value();
+    // A header that claims 65536 x 65536, with its checksum.
+    const std::string huge = std::string(whole).replace(
+        16, 17, "\x00\x01\x00\x00\x00\x01\x00\x00\x08\x02\x00\x00\x00\xe3\xe6\xa7\xb4"s);
+    const struct {
+        std::optional<std::string> file;
+        const char* fault;
+    } cases[] = {{std::nullopt, "the file is missing"},
+                 {"\x89PNG", "it is not a readable picture"},
+                 {whole.substr(0, whole.size() / 2), "it is not a readable picture"},
+                 {huge, "the picture is too large"}};
+    for (const auto& [file, fault] : cases) {
+        if (file) {
+            ASSERT_TRUE(replaceFile(writablePath(picture_file::kCameraPhoto), *file));
         }
         press(kCameraButton);
         game->callback("CamaraCallback");
-        EXPECT_TRUE(logged(*game, picture_file::kCameraPhoto));
+        EXPECT_TRUE(logged(*game, picture_file::kCameraPhoto + ": "s + fault));
         EXPECT_EQ(timesRequested(*game, "adshow"), 1);
         EXPECT_EQ(settings().getInteger(setting::kPhotoTake), setting::kHandled);
         EXPECT_FALSE(polls());
