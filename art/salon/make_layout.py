@@ -67,7 +67,7 @@ CROWN = "M228 686C232 780 294 842 384 842C474 842 536 780 540 686"
 FRONT = [
     # Long waves from the temples, outside the eyes even when they hang wet.
     Tress(lambda s: s.length > .65 and s.lean < 0, "M222 580C226 660 232 720 246 766", 6, waves_last),
-    Tress(lambda s: s.length > .9, "M538 640C538 700 534 730 522 764", 4),
+    Tress(lambda s: s.length > .9, "M538 610C538 680 534 720 524 760", 4),
     Tress(lambda s: s.length > .65, "M542 560L544 620", 2),
     # Wisps at the hairline, under the fringe.
     Tress(lambda s: s.length < .2, "M400 790L470 780", 4),
@@ -78,15 +78,15 @@ FRONT = [
     Tress(lambda s: s.wavy, "M460 808L490 788", 2),
     Tress(lambda s: s.length > .46, "M456 818Q488 804 508 778", 3),
     # The fringe fans out from the crown.
-    Tress(lambda s: s.lean < -10, "M232 670Q270 690 312 696", 4, lean, by_tips=True),
-    Tress(lambda s: s.lean < 10, "M330 694Q390 684 460 698", 7, lean, by_tips=True),
-    Tress(lambda s: True, "M486 700Q508 696 528 680", 3, lean, by_tips=True),
+    Tress(lambda s: s.lean < -10, "M226 680Q262 712 312 712", 4, lean, by_tips=True),
+    Tress(lambda s: s.lean < 10, "M330 710Q390 700 460 714", 7, lean, by_tips=True),
+    Tress(lambda s: True, "M490 720Q520 714 540 690", 3, lean, by_tips=True),
 ]
 
 BACK = [
     # The lengths that fall behind her shoulders.
     Tress(lambda s: s.length > .65 and s.lean < 0, "M360 510C290 490 244 520 226 610", 8),
-    Tress(lambda s: s.length > .65, "M430 520C500 510 544 560 548 680", 8),
+    Tress(lambda s: s.length > .65, "M450 490C520 470 546 500 548 660", 8),
     Tress(lambda s: s.length > .55 and abs(s.lean) < 6, "M296 490Q384 470 472 490", 7),
     Tress(lambda s: s.length < .2, "M330 780H440", 6, lean),
     Tress(lambda s: s.length > .53 and s.wavy and s.lean < 0, "M370 480L310 500", 4),
