@@ -24,14 +24,15 @@ void main() {
 }
 )";
 
-// Half floats will do for colours, but are too coarse to address a texture a thousand pixels wide.
+// Half floats are too coarse to address a texture a thousand pixels wide, and a software renderer
+// takes twice as long over them.
 constexpr std::string_view kFragmentPreamble = R"(
-precision mediump float;
 #ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 v_texCoord;
+precision highp float;
 #else
-varying vec2 v_texCoord;
+precision mediump float;
 #endif
+varying vec2 v_texCoord;
 varying vec4 v_color;
 uniform sampler2D u_texture;
 )";
