@@ -30,7 +30,7 @@ void Notice::step() {
 
 void Notice::clear() {
     text_.clear();
-    removeChildrenIf([](const Node&) { return true; });
+    removeAllChildren();
 }
 
 } // namespace velvetine

@@ -15,7 +15,6 @@ constexpr int kShareZ = 10000;
 
 constexpr float kDoneX = 554;
 constexpr Vec2 kAsusShareScale = layout(1.35f, 1.45f);
-constexpr int kPressed = 254;
 constexpr float kShareLock = 2.0f;
 
 Vec2 buttonPlace(float x) {
@@ -115,7 +114,7 @@ void DressupNew::pressShare() {
     audio().playEffect("Other button.mp3");
     shareButton->run(sequence(scaleTo(0.2f, layout(1, 1)),
                               scaleTo(0.2f, IsAsus ? kAsusShareScale : layout(1.55f, 1.35f))));
-    shareButton->setOpacity(kPressed);
+    shareButton->setOpacity(kPressedOpacity);
     shareButton->run(sequence(wait(kShareLock), fadeIn(0)));
     shareScreenshot(*this, {homeButton, nextButton, shareButton});
 }

@@ -12,7 +12,6 @@ namespace {
 constexpr float kSqueeze = 0.83f;
 /// A drag applies its tool once for every stretch of this length.
 constexpr float kDragStep = 10;
-constexpr int kPressed = 254;
 
 /// The shampoo is heard only between these heights, where there is hair to rub.
 constexpr float kLowestRub = 370 * POSY;
@@ -76,11 +75,10 @@ void HairSalon::showButtons(bool shown) {
 void HairSalon::pressButton(Sprite& button, const Route& route) {
     sounds_.stopOpeningLine();
     audio().playEffect("Other button.mp3");
-    const Vec2 rest = button.scale();
-    button.run(sequence(scaleTo(0.5f, rest + layout(0.1f, 0.1f)), scaleTo(0.5f, rest)));
-    button.setOpacity(kPressed);
+    button.run(pulse(button));
+    button.setOpacity(kPressedOpacity);
     // Home can still overrule next, but not the other way round.
-    nextButton_->setOpacity(kPressed);
+    nextButton_->setOpacity(kPressedOpacity);
     exitTarget = route;
     after(0.5f, &HairSalon::replaceScene);
 }

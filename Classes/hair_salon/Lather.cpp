@@ -91,9 +91,8 @@ void Lather::RemoveChildDrop(const Rect& area) {
 }
 
 void Lather::clear() {
-    for (Node* batch : {bubbleBatch, dropBatch}) {
-        batch->removeChildrenIf([](const Node&) { return true; });
-    }
+    bubbleBatch->removeAllChildren();
+    dropBatch->removeAllChildren();
 }
 
 } // namespace velvetine

@@ -16,17 +16,11 @@ namespace velvetine {
 namespace {
 
 constexpr int kTallOffset = 44;
-constexpr int kPressedOpacity = 254;
 
 template <class... Treatments> auto makeTreatments(SpaStage& stage) {
     std::vector<std::unique_ptr<SpaTreatment>> treatments;
     (treatments.push_back(std::make_unique<Treatments>(stage)), ...);
     return treatments;
-}
-
-ActionPtr pulse(const Node& button) {
-    return sequence(scaleTo(0.5f, button.scale() + Vec2{0.1f, 0.1f}),
-                    scaleTo(0.5f, button.scale()));
 }
 
 } // namespace

@@ -45,6 +45,11 @@ void Activity::backKeyReleased() {
     leave(route::kActivityBackKey);
 }
 
+ActionPtr Activity::pulse(const Node& button) {
+    return sequence(scaleTo(0.5f, button.scale() + layout(0.1f, 0.1f)),
+                    scaleTo(0.5f, button.scale()));
+}
+
 void Activity::moreappHide() {
     demoClass::ZORVPromotion_HideMoreButton();
 }

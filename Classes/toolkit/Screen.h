@@ -42,6 +42,12 @@ protected:
     /// Sends the analytics screen view.
     explicit Activity(const std::string& screenView);
 
+    /// Looks the same as 255, but tells a button that has been pressed from one that has not.
+    static constexpr int kPressedOpacity = 254;
+
+    /// Swells the button a little and brings it back to the size it has now.
+    static ActionPtr pulse(const Node& button);
+
     void moreappHide();
 };
 

@@ -41,6 +41,10 @@ void Node::removeFromParent() {
     detach();
 }
 
+void Node::removeAllChildren() {
+    removeChildrenIf([](const Node&) { return true; });
+}
+
 void Node::removeChildrenIf(const std::function<bool(const Node&)>& condition) {
     std::erase_if(children_, [&](const std::shared_ptr<Node>& child) {
         if (!condition(*child)) {

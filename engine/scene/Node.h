@@ -36,6 +36,7 @@ public:
     }
     /// Also ends the actions and timers of the node and of all below it.
     void removeFromParent();
+    void removeAllChildren();
     void removeChildrenIf(const std::function<bool(const Node&)>& condition);
 
     Node* parent() const { return parent_; }

@@ -44,7 +44,7 @@ TEST_F(RenderTest, PicturesLoadedTogetherShareADrawCallAndLookTheSame) {
     const std::vector<std::string> names = {"Setting_done.png", "Common_Indication_Hand.png",
                                             "play_button.png"};
     const auto drawMixed = [&] {
-        stage->removeChildrenIf([](const Node&) { return true; });
+        stage->removeAllChildren();
         for (int i = 0; i < 30; ++i) {
             stage->add(Sprite::create(names[i % 3]))
                 ->setPosition(PixelSize{100 + i % 6 * 110, 100 + i / 6 * 180}.toVec2());
