@@ -8,8 +8,34 @@
 #include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
 
 namespace engine {
+namespace {
+
+/// Where a pass drew, in texture coordinates. It takes in two more texels on every side, which a
+/// smooth sampling of the texture mixes in.
+Rect paintedArea(const Batcher& pass, PixelSize texels) {
+    if (pass.vertices().empty()) {
+        return {};
+    }
+    Vec2 low = pass.vertices().front().position;
+    Vec2 high = low;
+    for (const Batcher::Vertex& vertex : pass.vertices()) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const Vec2 border = Vec2{2, 2} / texels.toVec2();
+    const auto share = [&](Vec2 point) {
+        const Vec2 place = point / pass.viewSize();
+        return Vec2{std::clamp(place.x, 0.0f, 1.0f), std::clamp(place.y, 0.0f, 1.0f)};
+    };
+    const Vec2 from = share(low) - border;
+    const Vec2 to = share(high) + border;
+    return {from, to - from};
+}
+
+} // namespace
 
 std::shared_ptr<RenderTexture> RenderTexture::create() {
     const Vec2 window = director().windowSize();
@@ -41,7 +67,7 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::clear() {
     Renderer::clear(target_, {});
-    picture_.texture->renewContentVersion();
+    picture_.texture->content().change();
     blank_ = true;
 }
 
@@ -55,7 +81,7 @@ void RenderTexture::paint(const std::function<void(Batcher&)>& painter) {
     batcher.begin(size());
     painter(batcher);
     renderer().submit(batcher, target_);
-    picture_.texture->renewContentVersion();
+    picture_.texture->content().change(paintedArea(batcher, target_.viewport.size));
     blank_ = false;
 }
 

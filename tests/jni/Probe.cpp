@@ -36,6 +36,12 @@ PROBE(jboolean, isBlack)(JNIEnv*, jclass, jint x, jint yFromBottom) {
     return pixel[0] + pixel[1] + pixel[2] == 0;
 }
 
+PROBE(void, blacken)(JNIEnv*, jclass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 PROBE(jint, request)
 (JNIEnv* env, jclass, jint times, jstring hostClass, jstring method, jbyteArray argument,
  jstring thenCall) {
