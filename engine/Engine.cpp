@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/files/Files.h"
 
 #include <cassert>
 #include <utility>
@@ -26,9 +27,12 @@ Engine::Engine(const Setup& setup, Application& application, HostPort& host,
       random_(setup.seed), audio_(audioDevice), viewport_{0, 0, setup.frameSize} {
     assert(current == nullptr);
     current = this;
+    removeStaleDrafts(writableFolder_);
+    application_.useSettings(&settings_);
 }
 
 Engine::~Engine() {
+    application_.useSettings(nullptr);
     audio_.stopAllEffects();
     audio_.stopMusic();
     director_ = {}; // The scenes go while they can still reach the services.
@@ -36,6 +40,7 @@ Engine::~Engine() {
 }
 
 void Engine::launch() {
+    const Settings::Batch oneWrite(settings_);
     if (!application_.launch()) {
         throw FatalError("the game failed to launch");
     }
@@ -44,6 +49,7 @@ void Engine::launch() {
 }
 
 void Engine::step() {
+    const Settings::Batch oneWrite(settings_); // On disk before the step ends, in one write.
     application_.runPostedTasks();
     director_.step();
     textures_.finishLoading();

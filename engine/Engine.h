@@ -38,7 +38,8 @@ public:
     /// fails.
     void launch();
 
-    /// Advances the game by one frame. In the background only the posted tasks run.
+    /// Advances the game by one frame. In the background only the posted tasks run. What it
+    /// changes in the settings store is on disk when it returns, as after the launch.
     void step();
 
     /// Draws the running scene on the host's surface, and the host's own `overlay` over it.

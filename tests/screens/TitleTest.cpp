@@ -192,6 +192,21 @@ TEST_F(TitleTest, TheSharedPictureIsTheUnsqueezedScreenWithoutItsButtons) {
     }
 }
 
+TEST_F(TitleTest, AShareLeavesATitleThatNoBannerSqueezedWhole) {
+    relaunch({});
+    game->callback("ScaleMyView", "91");
+    game->wait(0.6);
+    leaveSplash();
+    settle();
+    tapOn(*game, "Setting_4_1.png");
+    EXPECT_EQ(timesRequested(*game, host_method::kShare), 1);
+    EXPECT_EQ(director().runningScene()->scale().y, 1);
+    const Image frame = game->screenshot();
+    for (const Vec2 edge : {Vec2{384, 2}, Vec2{384, 1021}}) {
+        EXPECT_GT(difference(pixelAt(frame, edge), {0, 0, 0, 255}), 30) << "a gap at " << edge.y;
+    }
+}
+
 TEST_F(TitleTest, AShareLocksTouchesForThreeSecondsButNeverTheNextTitle) {
     settle();
     tapOn(*game, "Setting_4_1.png");
