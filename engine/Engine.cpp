@@ -24,7 +24,8 @@ Engine::Engine(const Setup& setup, Application& application, HostPort& host,
                AudioDevice& audioDevice)
     : application_(application), host_(host), assets_(setup.assetFolder),
       writableFolder_(created(setup.writableFolder)), settings_(writableFolder_ / "settings.json"),
-      random_(setup.seed), audio_(audioDevice), viewport_{0, 0, setup.frameSize} {
+      random_(setup.seed), audio_(audioDevice), viewport_{0, 0, setup.frameSize},
+      surface_(setup.surface) {
     assert(current == nullptr);
     current = this;
     removeStaleDrafts(writableFolder_);
@@ -55,9 +56,9 @@ void Engine::step() {
     textures_.finishLoading();
 }
 
-void Engine::draw(const Node* overlay) {
+bool Engine::draw(const Node* overlay) {
     batch(overlay);
-    submit();
+    return submit();
 }
 
 void Engine::batch(const Node* overlay) {
@@ -69,10 +70,14 @@ void Engine::batch(const Node* overlay) {
     }
 }
 
-void Engine::submit() {
-    constexpr Pixel kBlack{0, 0, 0, 255};
-    Renderer::clear({0, viewport_}, kBlack);
-    renderer_.submit(batcher_, {0, viewport_});
+bool Engine::submit() {
+    return renderer_.drawFrame(batcher_, {0, viewport_}, surface_);
+}
+
+void Engine::setViewport(const PixelRect& viewport) {
+    viewport_ = viewport;
+    // Where the frame moved, or the surface grew, its old pixels are gone.
+    renderer_.refreshSurface();
 }
 
 Vec2 Engine::toDesignSpace(Vec2 surfacePoint) const {
