@@ -176,6 +176,19 @@ TEST_F(HairTools, SheCanBeTrimmedShavedBaldAndGrownBack) {
     EXPECT_EQ(strands([](Strand s) { return s.length() >= 1.1f; }), 0);
 }
 
+TEST_F(HairTools, WhatTheClippersLeaveStaysOffHerFace) {
+    pick("HV_Panel_Trimmer.png");
+    sweep(15);
+    ASSERT_GT(strands(&HairStrand::isStubble), 150);
+    game->wait(1);
+    const Image trimmed = game->screenshot();
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    // From her brows to her chin, and from temple to temple.
+    EXPECT_EQ(changedShare(trimmed, game->screenshot(), {onScreen({244, 440}), {280, 224}}), 0);
+}
+
 TEST_F(HairTools, EachIronLeavesItsOwnStyle) {
     const std::pair<const char*, const char*> irons[] = {
         {"HV_Panel_Curlytool.png", "HV_Curl_Hair_1.png"},
