@@ -31,7 +31,8 @@ public:
     // What run() is made of.
     void handle(const SDL_Event& event);
     void step();
-    void draw() { engine_.draw(&host_.overlay()); }
+    /// Gives whether there is a new frame to present.
+    bool draw() { return engine_.draw(&host_.overlay()); }
 
     const DesktopHost& host() const { return host_; }
     Engine& engine() { return engine_; }

@@ -3,6 +3,7 @@
 #include "app/GoogleAnalytics.h"
 #include "app/demoClass.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 
 #include <utility>
 
@@ -13,7 +14,14 @@ Screen::Screen() {
 }
 
 void Screen::Touch_Enable() {
-    input().setEnabled(true);
+    // A screen that is fading out must not open input under the fade, whatever it had scheduled.
+    const Scene* interactive = director().interactiveScene();
+    const Node* root = this;
+    for (; root->parent() != nullptr && root != interactive; root = root->parent()) {
+    }
+    if (root == interactive || root != director().runningScene()) {
+        input().setEnabled(true);
+    }
 }
 
 void Screen::Touch_Disable() {

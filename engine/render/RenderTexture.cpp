@@ -41,6 +41,7 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::clear() {
     Renderer::clear(target_, {});
+    picture_.texture->renewContentVersion();
     blank_ = true;
 }
 
@@ -54,6 +55,7 @@ void RenderTexture::paint(const std::function<void(Batcher&)>& painter) {
     batcher.begin(size());
     painter(batcher);
     renderer().submit(batcher, target_);
+    picture_.texture->renewContentVersion();
     blank_ = false;
 }
 
