@@ -11,16 +11,32 @@
 
 namespace fs = std::filesystem;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = [] {
+namespace {
+
+/// A folder of its own, which goes when the run ends.
+struct Folder {
+    Folder() {
         engine::setLogSink([](const engine::LogLine&) {});
         // In memory if it can be, since every write waits for the disk.
         const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-        fs::path made = base / ("settings-fuzz." + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    const fs::path file = folder / "settings.json";
+        path = base / ("settings-fuzz." + std::to_string(::getpid()));
+        fs::create_directories(path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    fs::path path;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Folder folder;
+    const fs::path file = folder.path / "settings.json";
     if (!engine::replaceFile(file, std::string_view(reinterpret_cast<const char*>(data), size))) {
         std::abort();
     }
