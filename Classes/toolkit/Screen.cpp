@@ -14,14 +14,19 @@ Screen::Screen() {
 }
 
 void Screen::Touch_Enable() {
-    // A screen that is fading out must not open input under the fade, whatever it had scheduled.
-    const Scene* interactive = director().interactiveScene();
-    const Node* root = this;
-    for (; root->parent() != nullptr && root != interactive; root = root->parent()) {
-    }
-    if (root == interactive || root != director().runningScene()) {
+    // What a screen had scheduled must not open input under its fade out.
+    if (!runsWithoutInput()) {
         input().setEnabled(true);
     }
+}
+
+bool Screen::runsWithoutInput() const {
+    const Scene* interactive = director().interactiveScene();
+    const Node* node = this;
+    while (node != interactive && node->parent() != nullptr) {
+        node = node->parent();
+    }
+    return node != interactive && node == director().runningScene();
 }
 
 void Screen::Touch_Disable() {

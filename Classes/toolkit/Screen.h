@@ -30,6 +30,9 @@ protected:
     Vec2 pointOf(const Touch& touch) const { return toLocal(touch.location); }
 
 private:
+    /// It is on screen but gets no input: it fades out, or has named the screen that follows.
+    bool runsWithoutInput() const;
+
     bool leaving_ = false;
 };
 
