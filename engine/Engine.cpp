@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/base/Memory.h"
+#include "engine/render/Texture.h"
 
 #include <cassert>
 #include <utility>
@@ -67,6 +69,12 @@ void Engine::submit() {
     constexpr Pixel kBlack{0, 0, 0, 255};
     Renderer::clear({0, viewport_}, kBlack);
     renderer_.submit(batcher_, {0, viewport_});
+}
+
+void Engine::contextReplaced() {
+    Texture::remakeAll();
+    renderer_.remakeForNewContext();
+    returnFreeMemory(); // What the pictures were decoded in.
 }
 
 Vec2 Engine::toDesignSpace(Vec2 surfacePoint) const {

@@ -47,10 +47,22 @@ Renderer::Renderer() : standardProgram_(kStandardFragmentSource) {
             quadIndices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
         }
     }
+    setUpContext();
+}
+
+void Renderer::setUpContext() {
     glDisable(GL_DITHER);
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
     glEnableVertexAttribArray(ShaderProgram::kColor);
+}
+
+void Renderer::remakeForNewContext() {
+    standardProgram_.remake();
+    for (auto& [name, program] : programs_) {
+        program.remake();
+    }
+    setUpContext();
 }
 
 const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource) {

@@ -19,6 +19,10 @@ class Renderer {
 public:
     Renderer();
 
+    /// Makes its programs and sets its GL state again in the current context, which has replaced
+    /// the one that it drew in. Call it once the textures have been made again.
+    void remakeForNewContext();
+
     /// The program of that name, built from `fragmentSource` the first time it is asked for.
     const ShaderProgram& program(const std::string& name, std::string_view fragmentSource);
 
@@ -31,6 +35,9 @@ public:
     long drawCalls() const { return drawCalls_; }
 
 private:
+    /// The GL state that every pass relies on.
+    static void setUpContext();
+
     std::map<std::string, ShaderProgram> programs_;
     ShaderProgram standardProgram_;
     std::vector<std::uint16_t> quadIndices_;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
+    /// Builds it again in the current context, which has replaced the one it was built in.
+    void remake();
+
     /// Makes it the current program, for a pass over the area from the origin to `viewSize`.
     void use(Vec2 viewSize) const;
 
@@ -30,6 +34,9 @@ public:
     void setMatrix3(const char* uniform, const float* values) const;
 
 private:
+    void build();
+
+    std::string fragmentSource_;
     unsigned id_ = 0;
     int viewSizeLocation_ = -1;
 };
