@@ -211,25 +211,31 @@ public final class HostTests implements Consumer<String> {
         phone.play(1);
         loseContext("the splash");
         phone.tap(398, 177, 6);
+        requested("sendScreen Velvetine_MainScreen");
         loseContext("the title");
         phone.tap(185, 610, 0.6);
         loseContext("the fade to the selection");
         phone.play(4);
+        requested("sendScreen Velvetine_Level_screen");
         loseContext("the selection");
 
         float[][] entries = {{649, 210}, {170, 394}, {654, 540}, {131, 769}};
         String[] activities = {"the hair salon", "the spa", "the makeup", "the dress-up"};
+        String[] views = {"HairSalon", "Spa_View", "MakeUp", "DressupNew"};
         for (int i = 0; i < entries.length; ++i) {
             phone.tap(entries[i][0], entries[i][1], 3);
+            requested("sendScreen Velvetine_" + views[i]);
             loseContext(activities[i]);
             if (i == 1) {
                 halfPaintTheMask();
             }
             NativeGame.backKey();
             phone.play(3);
+            requested("sendScreen Velvetine_Level_screen");
         }
 
         phone.tap(671, 832, 3);
+        requested("sendScreen Velvetine_CameraView");
         loseContext("the photo shoot");
         phone.tap(703, 286, 2);
         loseContext("the photo shoot's popup");
