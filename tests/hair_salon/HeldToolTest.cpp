@@ -61,14 +61,14 @@ TEST_F(ToolInHand, EachToolWorksWhereItIsDrawnAboveTheHairAndGoesWhenTheFingerLi
     // The straightener follows the curler, so that it has curls to undo.
     const Case cases[] = {
         {"HV_Panel_Comb.png", "HV_Hand_Comb.png", {330, 740}},
-        {"HV_Panel_Scissor.png", "HV_Hand_Scissor.png", {300, 700}},
+        {"HV_Panel_Scissor.png", "HV_Hand_Scissor.png", {300, 760}},
         {"HV_Panel_Trimmer.png", "HV_Hand_Trimmer.png", {470, 720}},
         // Away from the trimmer's stubble, which the razor looks for a little nearer the middle
         // of the screen.
         {"HV_ToolRazor.png", "HV_Hand_Razor.png", {240, 600}},
         {"HV_Panel_Curlytool.png", "HV_Hand_Curlytool.png", {250, 760}},
         {"HV_Panel_Straightner.png", "HV_Hand_Straightner.png", {250, 760}},
-        {"HV_Panel_SoftCurly.png", "HV_Hand_SoftCurly.png", {520, 650}},
+        {"HV_Panel_SoftCurly.png", "HV_Hand_SoftCurly.png", {540, 700}},
         {"HV_Color_Bottle_Part2.png", "HV_Hand_Color_Bottle_Part1.png", {380, 780}},
     };
     for (const auto& [icon, view, finger] : cases) {
