@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/base/Memory.h"
 #include "engine/files/Files.h"
+#include "engine/render/Texture.h"
 
 #include <cassert>
 #include <utility>
@@ -78,6 +80,12 @@ void Engine::setViewport(const PixelRect& viewport) {
     viewport_ = viewport;
     // Where the frame moved, or the surface grew, its old pixels are gone.
     renderer_.refreshSurface();
+}
+
+void Engine::contextReplaced() {
+    Texture::remakeAll();
+    renderer_.remakeForNewContext();
+    returnFreeMemory(); // What the pictures were decoded in.
 }
 
 Vec2 Engine::toDesignSpace(Vec2 surfacePoint) const {
