@@ -40,6 +40,9 @@ void DesktopApp::run() {
         for (int steps = pacer.stepsDue(FramePacer::Clock::now()); steps > 0; --steps) {
             step();
         }
+        if (window_.contextWasLost()) {
+            replaceContext(false);
+        }
         // A still screen is neither drawn nor presented, and the loop sleeps until the next step.
         if (draw()) {
             window_.present();
@@ -55,6 +58,17 @@ void DesktopApp::step() {
     host_.step();
     engine_.step();
     updateBackground();
+}
+
+void DesktopApp::replaceContext(bool newWindow) {
+    if (newWindow) {
+        window_.recreate();
+        setIcon();
+    } else {
+        window_.renewContext();
+    }
+    engine_.setViewport(viewport());
+    engine_.contextReplaced();
 }
 
 void DesktopApp::handle(const SDL_Event& event) {

@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/base/Memory.h"
+#include "engine/files/Files.h"
+#include "engine/render/Texture.h"
 
 #include <cassert>
 #include <utility>
@@ -27,9 +30,12 @@ Engine::Engine(const Setup& setup, Application& application, HostPort& host,
       surface_(setup.surface) {
     assert(current == nullptr);
     current = this;
+    removeStaleDrafts(writableFolder_);
+    application_.useSettings(&settings_);
 }
 
 Engine::~Engine() {
+    application_.useSettings(nullptr);
     audio_.stopAllEffects();
     audio_.stopMusic();
     director_ = {}; // The scenes go while they can still reach the services.
@@ -37,6 +43,7 @@ Engine::~Engine() {
 }
 
 void Engine::launch() {
+    const Settings::Batch oneWrite(settings_);
     if (!application_.launch()) {
         throw FatalError("the game failed to launch");
     }
@@ -45,6 +52,7 @@ void Engine::launch() {
 }
 
 void Engine::step() {
+    const Settings::Batch oneWrite(settings_); // On disk before the step ends, in one write.
     application_.runPostedTasks();
     director_.step();
     textures_.finishLoading();
@@ -72,6 +80,12 @@ void Engine::setViewport(const PixelRect& viewport) {
     viewport_ = viewport;
     // Where the frame moved, or the surface grew, its old pixels are gone.
     renderer_.refreshSurface();
+}
+
+void Engine::contextReplaced() {
+    Texture::remakeAll();
+    renderer_.remakeForNewContext();
+    returnFreeMemory(); // What the pictures were decoded in.
 }
 
 Vec2 Engine::toDesignSpace(Vec2 surfacePoint) const {

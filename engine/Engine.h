@@ -18,7 +18,8 @@ namespace engine {
 /// randomness, and time by calling step), so a run can be replayed exactly.
 ///
 /// There is one at a time. It is made, used and destroyed on one thread, on which a GL ES 2 context
-/// is current all the while.
+/// is current all the while. The host may replace that context between two frames, and then calls
+/// contextReplaced().
 class Engine {
 public:
     struct Setup {
@@ -39,7 +40,8 @@ public:
     /// fails.
     void launch();
 
-    /// Advances the game by one frame. In the background only the posted tasks run.
+    /// Advances the game by one frame. In the background only the posted tasks run. What it
+    /// changes in the settings store is on disk when it returns, as after the launch.
     void step();
 
     /// Brings the host's surface up to date with the running scene, and the host's own `overlay`
@@ -52,6 +54,11 @@ public:
     bool submit();
     /// What is on the surface.
     Image readFrame() const { return Renderer::read({0, viewport_}); }
+
+    /// A new GL context has been made current in place of the one the engine drew with, which went
+    /// with all that it held. Makes every texture, program and framebuffer again, so that the next
+    /// draw gives the frame that the last one gave. Nothing else changes.
+    void contextReplaced();
 
     /// The block of the surface that is the frame, measured from the lower left corner.
     void setViewport(const PixelRect& viewport);

@@ -14,7 +14,8 @@ void EmbeddedGame::surfaceCreated(const std::string& assetFolder,
                                   const std::string& writableFolder) {
     const std::scoped_lock lock(engineLifetime_);
     if (engine_) {
-        throw std::logic_error("the game runs already, and cannot move to another GL context");
+        contextReplaced();
+        return;
     }
     if (!audioDevice_) {
         audioDevice_ = openMixer();
@@ -25,6 +26,15 @@ void EmbeddedGame::surfaceCreated(const std::string& assetFolder,
             assetFolder, writableFolder, {}, std::random_device()(), Surface::NeedsEveryFrame},
         application_, host_, *audioDevice_);
     drawingThread_ = std::this_thread::get_id();
+}
+
+void EmbeddedGame::contextReplaced() {
+    // A new context may come with a new drawing thread, but never from within a frame.
+    if (driving_) {
+        throw std::logic_error("the game cannot be driven from within one of its requests");
+    }
+    drawingThread_ = std::this_thread::get_id();
+    drive([&] { engine_->contextReplaced(); });
 }
 
 void EmbeddedGame::surfaceChanged(PixelSize size) {
@@ -108,9 +118,10 @@ void EmbeddedGame::drive(const std::function<void()>& operation) {
         throw std::logic_error("the game cannot be driven from within one of its requests");
     }
     struct Turn {
-        bool& driving;
+        std::atomic<bool>& driving;
         ~Turn() { driving = false; }
-    } const turn{driving_ = true};
+    } const turn{driving_};
+    driving_ = true;
     operation();
 }
 

@@ -58,6 +58,10 @@ Renderer::Renderer() : standardProgram_(kStandardFragmentSource) {
             quadIndices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
         }
     }
+    setUpContext();
+}
+
+void Renderer::setUpContext() {
     glDisable(GL_DITHER);
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
@@ -66,6 +70,15 @@ Renderer::Renderer() : standardProgram_(kStandardFragmentSource) {
 
 Renderer::~Renderer() {
     deleteKeptFrame();
+}
+
+void Renderer::remakeForNewContext() {
+    standardProgram_.remake();
+    for (auto& [name, program] : programs_) {
+        program.remake();
+    }
+    setUpContext();
+    loseKeptFrame();
 }
 
 const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource) {

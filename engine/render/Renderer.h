@@ -37,6 +37,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// Makes its programs and sets its GL state again in the current context, which has replaced
+    /// the one that it drew in. Call it once the textures have been made again.
+    void remakeForNewContext();
+
     /// The program of that name, built from `fragmentSource` the first time it is asked for.
     const ShaderProgram& program(const std::string& name, std::string_view fragmentSource);
 
@@ -81,6 +85,8 @@ private:
     /// of them if there is no block.
     void submitWithin(const Batcher& pass, const RenderTarget& target, const PixelRect* block);
     void restoreKeptFrame(const RenderTarget& surface);
+    /// The GL state that every pass relies on.
+    static void setUpContext();
 
     std::map<std::string, ShaderProgram> programs_;
     ShaderProgram standardProgram_;

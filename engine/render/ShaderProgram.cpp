@@ -81,9 +81,19 @@ void attach(GLuint program, GLenum kind, std::string_view source) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(std::string_view fragmentSource) : id_(glCreateProgram()) {
+ShaderProgram::ShaderProgram(std::string_view fragmentSource)
+    : fragmentSource_(std::string(kFragmentPreamble).append(fragmentSource)) {
+    build();
+}
+
+void ShaderProgram::remake() {
+    build(); // The old program went with its context.
+}
+
+void ShaderProgram::build() {
+    id_ = glCreateProgram();
     attach(id_, GL_VERTEX_SHADER, kVertexSource);
-    attach(id_, GL_FRAGMENT_SHADER, std::string(kFragmentPreamble).append(fragmentSource));
+    attach(id_, GL_FRAGMENT_SHADER, fragmentSource_);
     glBindAttribLocation(id_, kPosition, "a_position");
     glBindAttribLocation(id_, kTexCoord, "a_texCoord");
     glBindAttribLocation(id_, kColor, "a_color");

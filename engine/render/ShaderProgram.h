@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
+
+    /// Builds it again in the current context, which has replaced the one it was built in.
+    void remake();
 
     /// Makes it the current program, for a pass over the area from the origin to `viewSize`.
     void use(Vec2 viewSize) const;
@@ -44,6 +48,9 @@ public:
     };
 
 private:
+    void build();
+
+    std::string fragmentSource_;
     unsigned id_ = 0;
     int viewSizeLocation_ = -1;
 };
