@@ -43,8 +43,10 @@ void DesktopApp::run() {
         if (window_.contextWasLost()) {
             replaceContext(false);
         }
-        draw();
-        window_.present();
+        // A still screen is neither drawn nor presented, and the loop sleeps until the next step.
+        if (draw()) {
+            window_.present();
+        }
         std::this_thread::sleep_until(pacer.nextStep());
         while (SDL_PollEvent(&event) != 0) {
             handle(event);
@@ -118,6 +120,7 @@ void DesktopApp::handleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.setViewport(viewport()); break;
+    case SDL_WINDOWEVENT_EXPOSED: renderer().refreshSurface(); break;
     default: break;
     }
 }

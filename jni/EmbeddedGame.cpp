@@ -20,8 +20,11 @@ void EmbeddedGame::surfaceCreated(const std::string& assetFolder,
     if (!audioDevice_) {
         audioDevice_ = openMixer();
     }
-    engine_.emplace(Engine::Setup{assetFolder, writableFolder, {}, std::random_device()()},
-                    application_, host_, *audioDevice_);
+    // The host's view presents itself after every frame, and leaves a buffer of no known content.
+    engine_.emplace(
+        Engine::Setup{
+            assetFolder, writableFolder, {}, std::random_device()(), Surface::NeedsEveryFrame},
+        application_, host_, *audioDevice_);
     drawingThread_ = std::this_thread::get_id();
 }
 

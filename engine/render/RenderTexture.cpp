@@ -55,6 +55,7 @@ const RenderTarget& RenderTexture::target() {
 void RenderTexture::clear() {
     Renderer::clear(target(), {});
     std::fill_n(content_->data(), content_->size().width * content_->size().height, Pixel{});
+    picture_.texture->renewContentVersion();
     blank_ = true;
 }
 
@@ -69,6 +70,7 @@ void RenderTexture::paint(const std::function<void(Batcher&)>& painter) {
     painter(batcher);
     renderer().submit(batcher, target());
     readBack(batcher);
+    picture_.texture->renewContentVersion();
     blank_ = false;
 }
 

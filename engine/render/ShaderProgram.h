@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,19 @@ public:
     void setFloat(const char* uniform, float value) const;
     /// The nine values are handed over as they are, so the shader reads them column by column.
     void setMatrix3(const char* uniform, const float* values) const;
+
+    /// While one lives on a thread, the setters there set nothing: they only fold the names and
+    /// values into `fingerprint`, so that the frame can tell whether a material's input changed.
+    class UniformFingerprint {
+    public:
+        explicit UniformFingerprint(std::uint64_t& fingerprint);
+        UniformFingerprint(const UniformFingerprint&) = delete;
+        UniformFingerprint& operator=(const UniformFingerprint&) = delete;
+        ~UniformFingerprint();
+
+    private:
+        std::uint64_t* outer_;
+    };
 
 private:
     void build();

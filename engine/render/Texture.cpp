@@ -16,10 +16,12 @@ std::set<Texture*>& allTextures() {
 }
 
 unsigned generation = 0;
+std::atomic<std::uint64_t> lastContentVersion = 0;
 
 } // namespace
 
-Texture::Texture(Image pixels, Source source) : size_(pixels.size()), source_(std::move(source)) {
+Texture::Texture(Image pixels, Source source)
+    : size_(pixels.size()), source_(std::move(source)), contentVersion_(++lastContentVersion) {
     upload(pixels.data());
     if (!source_) {
         kept_ = std::move(pixels);
@@ -27,7 +29,8 @@ Texture::Texture(Image pixels, Source source) : size_(pixels.size()), source_(st
     allTextures().insert(this);
 }
 
-Texture::Texture(PixelSize size, Source source) : size_(size), source_(std::move(source)) {
+Texture::Texture(PixelSize size, Source source)
+    : size_(size), source_(std::move(source)), contentVersion_(++lastContentVersion) {
     upload(nullptr);
     allTextures().insert(this);
 }
@@ -46,6 +49,10 @@ void Texture::upload(const Pixel* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels);
+}
+
+void Texture::renewContentVersion() const {
+    contentVersion_ = ++lastContentVersion;
 }
 
 void Texture::remakeAll() {

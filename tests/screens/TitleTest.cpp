@@ -1,6 +1,7 @@
 #include "app/HostContract.h"
 #include "app/SharedState.h"
 #include "engine/files/Files.h"
+#include "engine/input/Input.h"
 #include "screens/TitleGirl.h"
 #include "tests/support/GameTest.h"
 
@@ -69,6 +70,27 @@ TEST_F(TitleTest, OpensWithMusicAndItsNameAndTakesInputAfterFourSeconds) {
     EXPECT_EQ(currentScreen(), ScreenId::Title);
 }
 
+TEST_F(TitleTest, HerMusicHerNameAndInputComeInTurnAtTheirSeconds) {
+    const long built = game->frame();
+    long inputFrom = 0;
+    while (inputFrom == 0 && game->frame() - built < 5 * 60) {
+        game->step();
+        inputFrom = input().isEnabled() ? game->frame() : 0;
+    }
+    const auto secondsOf = [&](Event::Kind kind, std::string_view name) {
+        for (const Event& event : game->events()) {
+            if (event.kind == kind && event.name == name) {
+                return static_cast<double>(event.frame - built) / 60;
+            }
+        }
+        return -1.0;
+    };
+    constexpr double kFrame = 1.0 / 60;
+    EXPECT_NEAR(secondsOf(Event::Kind::Music, "main screen.mp3"), 1.5, kFrame);
+    EXPECT_NEAR(secondsOf(Event::Kind::Sound, "velvetine.mp3"), 2.5, kFrame);
+    EXPECT_NEAR(static_cast<double>(inputFrom - built) / 60, 4.0, kFrame);
+}
+
 TEST_F(TitleTest, PlayLeadsToTheSelectionAndComingBackStartsAFreshLook) {
     settle();
     tapOn(*game, "play_button.png");
@@ -118,6 +140,38 @@ TEST_F(TitleTest, SheAnswersATapWithOneOfThreeTricksAndIgnoresTheNext) {
         heard.insert(sounds[1]);
     }
     EXPECT_EQ(heard.size(), kTricks.size());
+}
+
+TEST_F(TitleTest, SheIgnoresTapsForFiveSecondsAfterOne) {
+    settle();
+    game->tap(kOnTheGirl);
+    for (const auto& [wait, answers] : {std::pair{4.9, false}, {0.15, true}}) {
+        game->wait(wait);
+        game->events().clear();
+        game->tap(kOnTheGirl);
+        EXPECT_EQ(timesPlayed(*game, "CharacterExpression.mp3"), answers ? 1 : 0) << wait;
+    }
+}
+
+TEST_F(TitleTest, ATapPutsOffHerRoutineUntilTwentyThreeSecondsLater) {
+    // Late enough that the routine of the build would come round in the meantime.
+    game->wait(12);
+    game->tap(kOnTheGirl);
+    const long tapped = game->frame();
+    // Her routine restarts from the top wherever it has got to, so each start is a step to "Idle"
+    // from something else, or a fresh "Idle" after the tracks are cleared.
+    std::vector<double> starts;
+    std::string before(girl().animation());
+    while (game->frame() - tapped < 24 * 60) {
+        game->step();
+        const std::string now(girl().animation());
+        if (now == "Idle" && before != "Idle") {
+            starts.push_back(static_cast<double>(game->frame() - tapped) / 60);
+        }
+        before = now;
+    }
+    ASSERT_EQ(starts.size(), 3U) << testing::PrintToString(starts);
+    EXPECT_NEAR(starts.back(), 23, 1.0 / 30);
 }
 
 TEST_F(TitleTest, TheLogoSpeaksWhenTappedFromTenSecondsOnAndOnceInThree) {
@@ -189,6 +243,21 @@ TEST_F(TitleTest, TheSharedPictureIsTheUnsqueezedScreenWithoutItsButtons) {
     for (const SpriteView& button : buttons) {
         EXPECT_GT(changedShare(before, shared, button.box, 40), 0.3) << button.picture;
         EXPECT_TRUE(shows(*game, button.picture));
+    }
+}
+
+TEST_F(TitleTest, AShareLeavesATitleThatNoBannerSqueezedWhole) {
+    relaunch({});
+    game->callback("ScaleMyView", "91");
+    game->wait(0.6);
+    leaveSplash();
+    settle();
+    tapOn(*game, "Setting_4_1.png");
+    EXPECT_EQ(timesRequested(*game, host_method::kShare), 1);
+    EXPECT_EQ(director().runningScene()->scale().y, 1);
+    const Image frame = game->screenshot();
+    for (const Vec2 edge : {Vec2{384, 2}, Vec2{384, 1021}}) {
+        EXPECT_GT(difference(pixelAt(frame, edge), {0, 0, 0, 255}), 30) << "a gap at " << edge.y;
     }
 }
 

@@ -90,10 +90,10 @@ public final class HostTests implements Consumer<String> {
     private void callbacks() {
         List<String> alerts = new ArrayList<>();
         NativeGame.setAlertHandler((title, message) -> alerts.add(title + "/" + message));
-        onAnotherThread(() -> Bridge.ScaleMyView("49")); // Before there is a scene.
+        onAnotherThread(() -> Bridge.ScaleMyView("50")); // Before there is a scene.
         phone.launch();
         phone.play(1);
-        equal(0.5f, NativeGame.getFloat("Scale_Ratio"));
+        equal(0.51f, NativeGame.getFloat("Scale_Ratio"));
         equal(true, Probe.isBlack(Phone.WIDTH / 2, Phone.HEIGHT / 2 - 4));
         equal(false, Probe.isBlack(Phone.WIDTH / 2, Phone.HEIGHT / 2 + 4));
 
@@ -104,7 +104,7 @@ public final class HostTests implements Consumer<String> {
             Bridge.saveShareCallback();
         });
         phone.play(0.05);
-        equal(0.5f, NativeGame.getFloat("Scale_Ratio"));
+        equal(0.51f, NativeGame.getFloat("Scale_Ratio"));
         equal(1, NativeGame.getInteger("Photo_Take"));
         equal(true, NativeGame.getBool("isAdColonyAdAvailable"));
         equal(true, phone.log.contains("velvetine: Sharing Done"));
