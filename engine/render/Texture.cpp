@@ -7,6 +7,7 @@
 #include <thread>
 
 namespace engine {
+namespace {
 
 /// All the textures there are. They are made and destroyed on the drawing thread only.
 std::set<Texture*>& allTextures() {
