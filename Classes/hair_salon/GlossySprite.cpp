@@ -5,13 +5,17 @@
 namespace velvetine {
 namespace {
 
+// Colours are premultiplied. The picture's grey is read without its alpha: at kTone it gives the
+// tint itself, darker greys shade it towards black and lighter ones lift it towards white, so that
+// every colour keeps its light and shade, the palest and the most saturated alike.
 constexpr std::string_view kGlossShader = R"(
+const float kTone = 0.78;
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
-    vec4 tinted = texel * v_color;
-    float gloss = max(10.0 * texel.b - 9.0 * texel.a, 0.0);
-    vec3 shine = gloss * (0.5 * v_color.rgb + 0.7 * gloss * gloss * v_color.a);
-    gl_FragColor = vec4(min(tinted.rgb + shine, tinted.a), tinted.a);
+    float grey = texel.g / max(texel.a, 0.004);
+    float lift = max(grey - kTone, 0.0) / (1.0 - kTone);
+    vec3 lit = v_color.rgb * (min(grey / kTone, 1.0) + 0.55 * lift) + 0.45 * lift * lift * v_color.a;
+    gl_FragColor = vec4(min(lit, v_color.a), v_color.a) * texel.a;
 }
 )";
 

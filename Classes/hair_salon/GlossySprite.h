@@ -4,9 +4,10 @@
 
 namespace velvetine {
 
-/// A tinted sprite with highlights. A tint can only darken, which would leave brown hair dull and a
-/// sparkle no brighter than the hair under it; so here what is painted lighter than nine tenths of
-/// white shines through the tint, and pure white stays nearly white.
+/// A tinted sprite that keeps its light and shade. A plain tint only multiplies, which leaves a
+/// saturated colour flat and a sparkle no brighter than the hair under it. Here the picture is a
+/// grey drawing: its middle grey shows the tint as it is, darker greys its shade, lighter ones its
+/// shine, and white a sheen that is nearly white whatever the colour.
 class GlossySprite : public Sprite {
 public:
     explicit GlossySprite(PicturePtr picture);

@@ -1,13 +1,13 @@
 """Writes HairSalonConfig.plist: where the salon girl's face parts and the roots of her hair go.
 
-The game fixes each strand's first angle and length. The haircut comes from sorting the strands into
-tresses by those two, and spreading each tress along a guide line. All points are in game coordinates."""
+The game fixes each strand's first angle and length; the haircut comes from where the roots are. Every root lies
+along her hairline, over her crown or behind her ears, never on her face, so that nothing a cutting tool leaves
+behind can land on her cheek or her forehead. All points are in game coordinates."""
 
 import math
 import plistlib
 import re
 from dataclasses import dataclass
-from typing import Callable
 
 import numpy as np
 
@@ -28,12 +28,37 @@ FACE_PARTS = {
     "Character_EyeAnimation1": "HV_Character_openEye",
 }
 
+# The fringe: front strands combed forward from the crown. Within a run they lean from left to right.
+FRINGE_RUNS = [(7, 19), (30, 44), (54, 66), (74, 86), (93, 104), (109, 119), (124, 138)]
+# The longest run would reach down to her brows from any root low enough to shave, so it falls between them.
+BETWEEN_BROWS = (124, (338, 428))
+# Where the fringe's tips fall: just above her brows in the middle, a little lower at the temples.
+FRINGE_SPAN = (238, 530)
+FRINGE_ENDS = 709
+BROWS_REACH = 120
+TEMPLE_DROP = 36
+# Her parting, a little to her left: the locks that sweep to that side grow from beyond it.
+PARTING = 420
+PAST_PARTING = 46
+PARTING_FROM = 842
+SWEPT = 10
+# The razor takes a lock off once it is cut to a fifth of its length, and it measures from the root to the finger
+# on the screen, where her head is squeezed: a root much higher than this would need a finger far above her head.
+HIGHEST_ROOT = 884
+
+# The rest grow round the outline of her hair.
+OUTLINE_CENTRE, OUTLINE_RADII = np.array([384, 680]), np.array([166, 204])
+# Degrees from the top of the outline: the locks that frame her face grow from her temples down to her ears,
+# far enough out to hang clear of her eyes when wet; those behind her head go on down behind her ears.
+FRAMING_ARC = (34, 78)
+BACK_ARC = (6, 132)
+
 
 @dataclass(eq=False)
 class Strand:
+    index: int
     lean: float  # Degrees from hanging straight down; negative is to the left.
     length: float
-    wavy: bool
 
     @property
     def span(self):
@@ -41,83 +66,91 @@ class Strand:
         return np.array([math.sin(angle), -math.cos(angle)]) * self.length * REACH
 
 
-@dataclass
-class Tress:
-    """Takes the strands that no earlier tress took and gathers them into locks, evenly spaced along the guide.
-
-    Strands that share a place read as one broad lock, where a fine spread would look like corduroy."""
-    takes: Callable
-    guide: str
-    locks: int
-    order: Callable = lambda strand: strand.length
-    by_tips: bool = False
-
-
-def waves_last(strand):
-    return strand.wavy, strand.length
-
-
-def lean(strand):
-    return strand.lean
-
-
-# The line that the highest roots follow, so near to the scalp that stubble still touches it.
-CROWN = "M228 686C232 780 294 842 384 842C474 842 536 780 540 686"
-
-FRONT = [
-    # Long waves from the temples, outside the eyes even when they hang wet.
-    Tress(lambda s: s.length > .65 and s.lean < 0, "M222 580C226 660 232 720 246 766", 6, waves_last),
-    Tress(lambda s: s.length > .9, "M538 610C538 680 534 720 524 760", 4),
-    Tress(lambda s: s.length > .65, "M542 560L544 620", 2),
-    # Wisps at the hairline, under the fringe.
-    Tress(lambda s: s.length < .2, "M400 790L470 780", 4),
-    # Layers that frame the face, tucked under the long waves.
-    Tress(lambda s: s.length > .47 and -6 < s.lean < 0, "M232 730L224 690", 2),
-    Tress(lambda s: s.length > .46 and 0 < s.lean < 6, "M528 740L536 690", 2),
-    Tress(lambda s: s.length > .46 and s.lean < 0, "M318 820Q280 806 256 774", 5),
-    Tress(lambda s: s.wavy, "M460 808L490 788", 2),
-    Tress(lambda s: s.length > .46, "M456 818Q488 804 508 778", 3),
-    # The fringe fans out from the crown.
-    Tress(lambda s: s.lean < -10, "M226 680Q262 712 312 712", 4, lean, by_tips=True),
-    Tress(lambda s: s.lean < 10, "M330 710Q390 700 460 714", 7, lean, by_tips=True),
-    Tress(lambda s: True, "M490 720Q520 714 540 690", 3, lean, by_tips=True),
-]
-
-BACK = [
-    # The lengths that fall behind her shoulders.
-    Tress(lambda s: s.length > .65 and s.lean < 0, "M360 510C290 490 244 520 226 610", 8),
-    Tress(lambda s: s.length > .65, "M450 490C520 470 546 500 548 660", 8),
-    Tress(lambda s: s.length > .55 and abs(s.lean) < 6, "M296 490Q384 470 472 490", 7),
-    Tress(lambda s: s.length < .2, "M330 780H440", 6, lean),
-    Tress(lambda s: s.length > .53 and s.wavy and s.lean < 0, "M370 480L310 500", 4),
-    Tress(lambda s: s.length > .53 and s.wavy, "M440 490L480 500", 2),
-    # The outline of her head.
-    Tress(lambda s: True, CROWN, 42, lean),
-]
-
-
 def default_hair(table):
     source = (ROOT / "Classes" / "hair_salon" / "DefaultHairstyle.cpp").read_text()
     rows = re.findall(r"\{(-?[\d.]+)f, ([\d.]+)f, (\w+)\}", source.split(table)[1].split(";")[0])
-    return [Strand(math.copysign(180, float(turn)) - float(turn), float(length), style == "SoftCurl")
-            for turn, length, style in rows]
+    return [Strand(i, math.copysign(180, float(turn)) - float(turn), float(length)) for i, (turn, length, _) in enumerate(rows)]
 
 
-def under_crown(point):
-    crown = geometry.polylines(CROWN)[0]
-    crown = crown[np.argsort(crown[:, 0])]
-    return np.array([point[0], min(point[1], np.interp(point[0], *crown.T) - 2)])
+def fringe_end(x, strand):
+    # Level over her brows, then lower beside them; a little uneven, so that the ends do not read as a row of teeth.
+    beyond = np.clip((abs(x - 384) - BROWS_REACH) / (FRINGE_SPAN[1] - 384 - BROWS_REACH), 0, 1)
+    return FRINGE_ENDS - TEMPLE_DROP * beyond + 5 * math.sin(strand.index * 2.4)
 
 
-def roots(strands, tresses):
+def crown(x):
+    """The highest a root may go: a dome a little inside the outline, so that the top of her head stays round."""
+    share = np.clip((x - OUTLINE_CENTRE[0]) / OUTLINE_RADII[0], -1, 1)
+    outline = OUTLINE_CENTRE[1] + OUTLINE_RADII[1] * math.sqrt(1 - share ** 2) - 6
+    return min(outline, HIGHEST_ROOT - 40 * share ** 2)
+
+
+def fringe_roots(strands):
     placed = {}
-    for tress in tresses:
-        taken = sorted((s for s in strands if s not in placed and tress.takes(s)), key=tress.order)
-        points = geometry.resample(geometry.polylines(tress.guide)[0], tress.locks)
-        for i, strand in enumerate(taken):
-            point = points[i * tress.locks // len(taken)]
-            placed[strand] = under_crown(point - strand.span) if tress.by_tips else point
-    return [placed[strand] for strand in strands]
+    for run, (first, last) in enumerate(FRINGE_RUNS):
+        members = strands[first:last + 1]
+        # Each run is shifted a little, so that the runs' tips interleave into one soft edge.
+        shift = run / len(FRINGE_RUNS) - 0.5
+        hanging = [s for s in members if s.lean < SWEPT]
+        swept = [s for s in members if s.lean >= SWEPT]
+        # The tips spread from her right temple to a little past the parting, so that no bare wedge opens under it.
+        left, right = BETWEEN_BROWS[1] if first == BETWEEN_BROWS[0] else (FRINGE_SPAN[0], PARTING + PAST_PARTING)
+        for i, strand in enumerate(sorted(hanging, key=lambda s: s.lean)):
+            share = (i + 0.5 + shift * 0.8) / len(hanging)
+            x = left + (right - left) * share
+            placed[strand.index] = root_for(strand, x)
+        for i, strand in enumerate(swept):
+            # The roots spread from the parting, and the tips sweep across to her left temple.
+            share = (i + 0.5 + shift * 0.8) / len(swept)
+            near = PARTING + 5 + strand.span[0]
+            x = near + (FRINGE_SPAN[1] - near) * share
+            placed[strand.index] = root_for(strand, x)
+    return placed
+
+
+def root_for(strand, tip_x):
+    root = np.array([tip_x, fringe_end(tip_x, strand)]) - strand.span
+    x, y = root[0], min(root[1], crown(root[0]))
+    # Near the crown no root of a hanging lock crosses the parting, which shows there as a line of scalp.
+    if strand.lean < SWEPT and y > PARTING_FROM:
+        x = min(x, PARTING - 5)
+    return np.array([x, y])
+
+
+def on_outline(degrees, side):
+    angle = math.radians(degrees)
+    x, y = OUTLINE_CENTRE + OUTLINE_RADII * np.array([side * math.sin(angle), math.cos(angle)])
+    return np.array([x, min(y, crown(x))])
+
+
+def order(strand, longest_first):
+    if not longest_first:
+        return strand.length, strand.index
+    # The locks that lean out furthest grow highest, so that the ones nearer upright hang clear of her eyes.
+    return -round(abs(strand.lean)), -strand.length, strand.index
+
+
+def outline_roots(strands, arc, longest_first):
+    """Left-leaning strands round the left of the outline, the others round the right, spread evenly."""
+    placed = {}
+    for side in (-1, 1):
+        group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: order(s, longest_first))
+        for i, strand in enumerate(group):
+            degrees = arc[0] + (arc[1] - arc[0]) * (i + 0.5) / len(group)
+            placed[strand.index] = on_outline(degrees, side)
+    return placed
+
+
+def front_roots(strands):
+    placed = fringe_roots(strands)
+    placed.update(outline_roots([s for s in strands if s.index not in placed], FRAMING_ARC, longest_first=True))
+    return [placed[s.index] for s in strands]
+
+
+def back_roots(strands):
+    # The short ones at the top, where her head hides all but their ends; the long ones lower, behind her shoulders.
+    placed = outline_roots(strands, BACK_ARC, longest_first=False)
+    return [placed[s.index] for s in strands]
 
 
 def hair_entry(points):
@@ -136,8 +169,8 @@ def face_entries():
 
 def main():
     layout = face_entries()
-    layout["FrontHair"] = hair_entry(roots(default_hair("kDefaultFrontHair"), FRONT))
-    layout["BackHair"] = hair_entry(roots(default_hair("kDefaultBackHair"), BACK))
+    layout["FrontHair"] = hair_entry(front_roots(default_hair("kDefaultFrontHair")))
+    layout["BackHair"] = hair_entry(back_roots(default_hair("kDefaultBackHair")))
     (RESOURCES / "HairSalonConfig.plist").write_bytes(plistlib.dumps(layout, sort_keys=False))
 
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -21,26 +23,39 @@ std::shared_ptr<RenderTexture> RenderTexture::createAtFrameSize() {
     return std::make_shared<RenderTexture>(frameSize());
 }
 
-RenderTexture::RenderTexture(PixelSize pixels) {
+RenderTexture::RenderTexture(PixelSize pixels) : content_(std::make_shared<Image>(pixels)) {
     setSize(director().windowSize());
     picture_.size = picture_.ink.size = size();
     picture_.uv.size = {1, 1};
-    picture_.texture = std::make_shared<Texture>(pixels, nullptr);
-
+    picture_.texture = std::make_shared<Texture>(pixels, [content = content_] { return *content; });
     target_.viewport.size = pixels;
-    glGenFramebuffers(1, &target_.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           picture_.texture->id(), 0);
+    target_.framebuffer = 0;
+    contextGeneration_ = Texture::contextGeneration() - 1; // Made at first use.
     clear();
 }
 
 RenderTexture::~RenderTexture() {
-    glDeleteFramebuffers(1, &target_.framebuffer);
+    // A framebuffer of a context that has gone went with it.
+    if (contextGeneration_ == Texture::contextGeneration()) {
+        glDeleteFramebuffers(1, &target_.framebuffer);
+    }
+}
+
+const RenderTarget& RenderTexture::target() {
+    if (contextGeneration_ != Texture::contextGeneration()) {
+        contextGeneration_ = Texture::contextGeneration();
+        glGenFramebuffers(1, &target_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               picture_.texture->id(), 0);
+    }
+    return target_;
 }
 
 void RenderTexture::clear() {
-    Renderer::clear(target_, {});
+    Renderer::clear(target(), {});
+    std::fill_n(content_->data(), content_->size().width * content_->size().height, Pixel{});
+    picture_.texture->renewContentVersion();
     blank_ = true;
 }
 
@@ -53,12 +68,47 @@ void RenderTexture::paint(const std::function<void(Batcher&)>& painter) {
     Batcher batcher;
     batcher.begin(size());
     painter(batcher);
-    renderer().submit(batcher, target_);
+    renderer().submit(batcher, target());
+    readBack(batcher);
+    picture_.texture->renewContentVersion();
     blank_ = false;
 }
 
+void RenderTexture::readBack(const Batcher& batcher) {
+    if (batcher.vertices().empty()) {
+        return;
+    }
+    Vec2 low = batcher.vertices().front().position;
+    Vec2 high = low;
+    for (const Batcher::Vertex& vertex : batcher.vertices()) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    // Only the block that the quads cover has changed, and a brush covers little of it. A pixel
+    // more on each side allows for rounding.
+    const PixelSize pixels = target_.viewport.size;
+    const Vec2 scale = pixels.toVec2() / size();
+    const auto within = [](float at, int limit) {
+        return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(limit)));
+    };
+    const int left = within(std::floor(low.x * scale.x) - 1, pixels.width);
+    const int bottom = within(std::floor(low.y * scale.y) - 1, pixels.height);
+    const int right = within(std::ceil(high.x * scale.x) + 1, pixels.width);
+    const int top = within(std::ceil(high.y * scale.y) + 1, pixels.height);
+    if (right <= left || top <= bottom) {
+        return;
+    }
+    Image block({right - left, top - bottom});
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+    glReadPixels(left, bottom, block.size().width, block.size().height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 block.data());
+    content_->paste(block, {0, 0, block.size()}, left, bottom);
+}
+
 Image RenderTexture::toImage() const {
-    return Renderer::read(target_);
+    Image upright = *content_;
+    upright.flipVertically();
+    return upright;
 }
 
 bool RenderTexture::savePng(const std::filesystem::path& path, Alpha alpha) const {

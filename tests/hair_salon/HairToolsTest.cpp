@@ -12,6 +12,23 @@ constexpr long kAllStrands = 224;
 constexpr const char* kBubble = "HV_ShampooBubble.png";
 constexpr const char* kDrop = "HV_sprywater.png";
 
+float lightness(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+/// The lightness of an area's dimmest and brightest twentieth.
+std::pair<float, float> darkestAndLightest(const Image& image, const Rect& area) {
+    std::vector<float> values;
+    for (int y = 0; y < area.size.y; ++y) {
+        for (int x = 0; x < area.size.x; ++x) {
+            const Pixel p = pixelAt(image, area.origin + PixelSize{x, y}.toVec2());
+            values.push_back(lightness({p.r, p.g, p.b}));
+        }
+    }
+    std::ranges::sort(values);
+    return {values[values.size() / 20], values[values.size() * 19 / 20]};
+}
+
 auto pointing(float degrees) {
     return [degrees](Strand strand) { return std::abs(strand.rotation() - degrees) < 0.01f; };
 }
@@ -64,6 +81,34 @@ TEST_F(HairTools, ShampooLathersTheShowerRinsesAndTheTowelDries) {
     sweep();
     game->wait(1.1);
     EXPECT_FALSE(shows(*game, kDrop));
+}
+
+TEST_F(HairTools, TheShowerLeavesNoDropOnHerFaceAndWetsAStrandCutAtTheRoot) {
+    pick("HV_Panel_Shower.png");
+    // Where the shower stands when the finger is there: it rains a little to the left.
+    const auto fingerFor = [](Vec2 splash) { return splash + Vec2{120, -11}; };
+
+    // Each stroke is a single step, so the drops that it makes are wiped, or not, in that step.
+    const Rect face{onScreen({230, 574}), onScreen({538, 653}) - onScreen({230, 574})};
+    for (float y = 560; y <= 860; y += 50) {
+        for (const float x : {280.0f, 400.0f, 500.0f}) {
+            game->down(onScreen(fingerFor({x, y}) + Vec2{-12, 0}));
+            game->move(onScreen(fingerFor({x, y})));
+            lift();
+        }
+        game->wait(0.05);
+        for (const SpriteView& drop : spritesOf(*game, kDrop)) {
+            ASSERT_FALSE(face.contains(drop.at)) << drop.at.x << ", " << drop.at.y << " at " << y;
+        }
+    }
+    EXPECT_GT(spritesOf(*game, kDrop).size(), 10u);
+
+    // The scissors leave no length at all when they cut right at a root.
+    HairStrand& stump = *hair().FrontHair()[60];
+    stump.setRotation(170);
+    stump.setLength(0);
+    drag(fingerFor(stump.position()) + Vec2{-12, 0}, fingerFor(stump.position()));
+    EXPECT_EQ(stump.rotation(), HairStrand::kHangingDown);
 }
 
 TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
@@ -146,6 +191,34 @@ TEST_F(HairTools, SheCanBeTrimmedShavedBaldAndGrownBack) {
     sweep(15);
     EXPECT_GT(strands([](Strand s) { return s.length() >= 1; }), 100);
     EXPECT_EQ(strands([](Strand s) { return s.length() >= 1.1f; }), 0);
+}
+
+TEST_F(HairTools, WhatTheClippersLeaveStaysOffHerFace) {
+    pick("HV_Panel_Trimmer.png");
+    sweep(15);
+    ASSERT_GT(strands(&HairStrand::isStubble), 150);
+    game->wait(1);
+    const Image trimmed = game->screenshot();
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    // From her brows to her chin, and from temple to temple.
+    EXPECT_EQ(changedShare(trimmed, game->screenshot(), {onScreen({244, 440}), {280, 224}}), 0);
+}
+
+TEST_F(HairTools, DyedHairKeepsItsLightAndShadeInEveryColour) {
+    // The top of her head, where the hair lies thickest.
+    const Rect crown{onScreen({290, 720}), {188, 133}};
+    for (const Color colour : HairColourPalette) {
+        for (HairStrand* strand : hair().all()) {
+            strand->setTint(colour);
+        }
+        const auto [darkest, lightest] = darkestAndLightest(game->screenshot(), crown);
+        const float own = lightness(colour);
+        const std::string name = formatted("(%d, %d, %d)", colour.r, colour.g, colour.b);
+        EXPECT_LT(darkest, 0.75f * own) << name << " has no shade";
+        EXPECT_GT(lightest, own + 0.05f * (255 - own)) << name << " has no shine";
+    }
 }
 
 TEST_F(HairTools, EachIronLeavesItsOwnStyle) {

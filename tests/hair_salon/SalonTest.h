@@ -33,9 +33,9 @@ protected:
     void lift() { game->up({}); }
     void drag(Vec2 from, Vec2 to) { game->drag(onScreen(from), onScreen(to)); }
 
-    /// Drags to and fro over the whole head, working upwards.
+    /// Drags to and fro over the whole head, working upwards to the top of her hair.
     void sweep(int rowHeight = 50) {
-        for (int y = 400; y < 880; y += rowHeight) {
+        for (int y = 400; y < 910; y += rowHeight) {
             drag(PixelSize{60, y}.toVec2(), PixelSize{760, y}.toVec2());
         }
     }

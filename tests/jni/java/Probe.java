@@ -11,6 +11,18 @@ final class Probe {
 
     static native void closeSurface();
 
+    /** Destroys the surface and its context, and makes a new one like it, as a phone may. */
+    static native void replaceSurface();
+
+    /** The surface's pixels as RGBA, bottom row first. */
+    static native byte[] readFrame();
+
+    /** The bytes that the C heap has handed out and not had back, the GL driver's included. */
+    static native long heapBytes();
+
+    /** How many textures the current context holds. */
+    static native int textureCount();
+
     static native boolean isBlack(int x, int yFromBottom);
 
     /**
