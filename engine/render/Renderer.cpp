@@ -68,10 +68,6 @@ void Renderer::setUpContext() {
     glEnableVertexAttribArray(ShaderProgram::kColor);
 }
 
-Renderer::~Renderer() {
-    deleteKeptFrame();
-}
-
 void Renderer::remakeForNewContext() {
     standardProgram_.remake();
     for (auto& [name, program] : programs_) {
@@ -79,6 +75,10 @@ void Renderer::remakeForNewContext() {
     }
     setUpContext();
     loseKeptFrame();
+}
+
+Renderer::~Renderer() {
+    deleteKeptFrame();
 }
 
 const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource) {

@@ -55,23 +55,25 @@ public:
     /// surface's framebuffer is left black.
     bool drawFrame(const Batcher& pass, const RenderTarget& surface, Surface kind);
     /// The surface lost what it showed, say because it was uncovered or moved within its window:
-    /// the next frame gives it all back even if nothing changed, from the kept copy, or drawn
-    /// whole on a surface that keeps its pixels.
+    /// the next frame copies the whole kept frame to it, even if nothing changed.
     void refreshSurface() { surfaceIsStale_ = true; }
-    /// The GL context is gone, and with it the kept copy of the frame and what the surface held.
-    /// The copy's texture is forgotten, not deleted, and the next frame is drawn whole.
+    /// The GL context that held the kept frame is gone. Its texture is forgotten, not deleted, and
+    /// the next frame makes it anew and is drawn whole.
     void loseKeptFrame();
     /// On by default. Off, every frame is drawn whole, as for a comparison; the rest is the same.
     void setTracksDamage(bool tracks) { tracksDamage_ = tracks; }
 
     /// Draw calls made since the launch.
     long drawCalls() const { return drawCalls_; }
-    /// Pixels of frames drawn since the launch, counting each block of a frame once.
+    /// Pixels of kept frames drawn since the launch, counting each block of a frame once.
     long long pixelsDrawn() const { return pixelsDrawn_; }
     /// Frames that went to the surface since the launch.
     long framesShown() const { return framesShown_; }
 
 private:
+    /// The GL state that every pass relies on.
+    static void setUpContext();
+
     /// A copy of the last frame, for a surface that forgets it.
     struct KeptFrame {
         unsigned texture = 0;
@@ -85,8 +87,6 @@ private:
     /// of them if there is no block.
     void submitWithin(const Batcher& pass, const RenderTarget& target, const PixelRect* block);
     void restoreKeptFrame(const RenderTarget& surface);
-    /// The GL state that every pass relies on.
-    static void setUpContext();
 
     std::map<std::string, ShaderProgram> programs_;
     ShaderProgram standardProgram_;

@@ -3,7 +3,6 @@
 #include "engine/render/ContentHistory.h"
 #include "engine/render/Image.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -29,6 +28,7 @@ public:
     /// What it holds. Its GL content is not the object's own state, so a shared, const texture
     /// may be drawn into, and say so here.
     ContentHistory& content() const { return content_; }
+
     /// Makes every texture again in the current context, which has replaced the one that they were
     /// made in. Their old names went with that context, so none is deleted. The sources run on
     /// every core.

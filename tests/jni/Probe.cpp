@@ -58,12 +58,6 @@ PROBE(jboolean, isBlack)(JNIEnv*, jclass, jint x, jint yFromBottom) {
     return pixel[0] + pixel[1] + pixel[2] == 0;
 }
 
-PROBE(void, blacken)(JNIEnv*, jclass) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
 PROBE(jint, textureCount)(JNIEnv*, jclass) {
     // The driver hands out small names, and a new context starts afresh.
     constexpr GLuint kHighestName = 1 << 16;
@@ -77,6 +71,12 @@ PROBE(jint, textureCount)(JNIEnv*, jclass) {
 PROBE(jlong, heapBytes)(JNIEnv*, jclass) {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<jlong>(heap.uordblks + heap.hblkhd);
+}
+
+PROBE(void, blacken)(JNIEnv*, jclass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 PROBE(jint, request)
