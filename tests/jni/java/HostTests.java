@@ -5,6 +5,7 @@ import static java.nio.charset.StandardCharsets.UTF_8;
 import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.IntBuffer;
 import java.io.UncheckedIOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -290,16 +291,19 @@ public final class HostTests implements Consumer<String> {
         NativeGame.surfaceChanged(phone.width, phone.height);
         NativeGame.frame(phone.clock);
         byte[] after = Probe.readFrame();
+        IntBuffer was = ByteBuffer.wrap(before).asIntBuffer();
+        IntBuffer is = ByteBuffer.wrap(after).asIntBuffer();
         int differing = 0;
         Set<Integer> colours = new HashSet<>();
-        for (int pixel = 0; pixel < before.length; pixel += 4) {
-            int was = ByteBuffer.wrap(before, pixel, 4).getInt();
-            colours.add(was);
-            differing += was == ByteBuffer.wrap(after, pixel, 4).getInt() ? 0 : 1;
+        for (int pixel = 0; pixel < was.limit(); ++pixel) {
+            differing += was.get(pixel) == is.get(pixel) ? 0 : 1;
+            if (colours.size() < 100) {
+                colours.add(was.get(pixel));
+            }
         }
         if (differing > 0 || colours.size() < 100) {
             throw new AssertionError("after a loss on " + moment + ", " + differing + " of "
-                + before.length / 4 + " pixels differ, and the frame had " + colours.size()
+                + was.limit() + " pixels differ, and the frame had " + colours.size()
                 + " colours; the frames are in " + writeFrames(moment, before, after));
         }
     }
