@@ -247,7 +247,15 @@ public final class HostTests implements Consumer<String> {
         long[] resident = new long[2];
         int[] textures = new int[2];
         for (int loss = 1; loss <= 100; ++loss) {
+            // Half the time the phone has paused the game first, as it does in the background.
+            if (loss % 2 == 0) {
+                NativeGame.pause();
+            }
             loseContext("the popup, time " + loss);
+            if (loss % 2 == 0) {
+                NativeGame.resume();
+                phone.play(0.05); // The step that a resume brings.
+            }
             if (loss == 10 || loss == 100) {
                 System.gc();
                 heap[loss / 100] = Probe.heapBytes();
