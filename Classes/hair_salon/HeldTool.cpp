@@ -3,6 +3,8 @@
 #include "hair_salon/SalonDepth.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace velvetine {
 
@@ -12,7 +14,7 @@ namespace {
 
 /// Where a tool bites. Most test the strands at the finger. The comb tests them with the finger's
 /// point in the layer as though it were a point of the window, so it bites a little further from
-/// the screen's middle than the finger is.
+/// the screen's middle than the finger is. The oil pours at the finger, where its magic sparkles.
 enum class Bite { AtFinger, AtLayerPoint };
 
 struct View {

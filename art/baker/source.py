@@ -148,8 +148,10 @@ class Expander:
                 attributes["transform"] = f"translate({attributes.pop('x', 0)} {attributes.pop('y', 0)})"
             return group([] if part is None else [part], attributes)
         if element.tag == "tress":
+            # Hair's own shades are one family already, and its sheen is warmer than its colour.
             colours = [scope.fill_in(f"${name}") for name in hair.COLOURS]
-            return self.expand(hair.tress(attributes, colours, float(scope.fill_in("$line"))), scope)
+            natural = replace(scope, values={**scope.values, "one-hue": "none"})
+            return self.expand(hair.tress(attributes, colours, float(scope.fill_in("$line"))), natural)
         children = self.children(element, scope)
         if element.tag == "repeat":
             return repeated(children, attributes)

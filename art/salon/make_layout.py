@@ -40,16 +40,17 @@ TEMPLE_DROP = 36
 # Her parting, a little to her left: the locks that sweep to that side grow from beyond it.
 PARTING = 420
 PAST_PARTING = 46
+PARTING_FROM = 842
 SWEPT = 10
 # The razor takes a lock off once it is cut to a fifth of its length, and it measures from the root to the finger
 # on the screen, where her head is squeezed: a root much higher than this would need a finger far above her head.
 HIGHEST_ROOT = 884
 
 # The rest grow round the outline of her hair.
-OUTLINE_CENTRE, OUTLINE_RADII = np.array([384, 690]), np.array([185, 210])
+OUTLINE_CENTRE, OUTLINE_RADII = np.array([384, 680]), np.array([166, 204])
 # Degrees from the top of the outline: the locks that frame her face grow from her temples down to her ears,
 # far enough out to hang clear of her eyes when wet; those behind her head go on down behind her ears.
-FRAMING_ARC = (46, 104)
+FRAMING_ARC = (34, 78)
 BACK_ARC = (6, 132)
 
 
@@ -101,7 +102,7 @@ def fringe_roots(strands):
         for i, strand in enumerate(swept):
             # The roots spread from the parting, and the tips sweep across to her left temple.
             share = (i + 0.5 + shift * 0.8) / len(swept)
-            near = PARTING + 4 + strand.span[0]
+            near = PARTING + 5 + strand.span[0]
             x = near + (FRINGE_SPAN[1] - near) * share
             placed[strand.index] = root_for(strand, x)
     return placed
@@ -109,7 +110,11 @@ def fringe_roots(strands):
 
 def root_for(strand, tip_x):
     root = np.array([tip_x, fringe_end(tip_x, strand)]) - strand.span
-    return np.array([root[0], min(root[1], crown(root[0]))])
+    x, y = root[0], min(root[1], crown(root[0]))
+    # Near the crown no root of a hanging lock crosses the parting, which shows there as a line of scalp.
+    if strand.lean < SWEPT and y > PARTING_FROM:
+        x = min(x, PARTING - 5)
+    return np.array([x, y])
 
 
 def on_outline(degrees, side):
@@ -118,11 +123,18 @@ def on_outline(degrees, side):
     return np.array([x, min(y, crown(x))])
 
 
+def order(strand, longest_first):
+    if not longest_first:
+        return strand.length, strand.index
+    # The locks that lean out furthest grow highest, so that the ones nearer upright hang clear of her eyes.
+    return -round(abs(strand.lean)), -strand.length, strand.index
+
+
 def outline_roots(strands, arc, longest_first):
     """Left-leaning strands round the left of the outline, the others round the right, spread evenly."""
     placed = {}
     for side in (-1, 1):
-        group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (-s.length if longest_first else s.length, s.index))
+        group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: order(s, longest_first))
         for i, strand in enumerate(group):
             degrees = arc[0] + (arc[1] - arc[0]) * (i + 0.5) / len(group)
             placed[strand.index] = on_outline(degrees, side)

@@ -68,6 +68,10 @@ void Renderer::setUpContext() {
     glEnableVertexAttribArray(ShaderProgram::kColor);
 }
 
+Renderer::~Renderer() {
+    deleteKeptFrame();
+}
+
 void Renderer::remakeForNewContext() {
     standardProgram_.remake();
     for (auto& [name, program] : programs_) {
@@ -75,10 +79,6 @@ void Renderer::remakeForNewContext() {
     }
     setUpContext();
     loseKeptFrame();
-}
-
-Renderer::~Renderer() {
-    deleteKeptFrame();
 }
 
 const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource) {

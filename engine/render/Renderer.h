@@ -68,9 +68,6 @@ public:
     long framesShown() const { return framesShown_; }
 
 private:
-    /// The GL state that every pass relies on.
-    static void setUpContext();
-
     struct KeptFrame {
         unsigned texture = 0;
         unsigned framebuffer = 0;
@@ -84,6 +81,8 @@ private:
     /// of them if there is no block.
     void submitWithin(const Batcher& pass, const RenderTarget& target, const PixelRect* block);
     void copyKeptFrame(const RenderTarget& surface);
+    /// The GL state that every pass relies on.
+    static void setUpContext();
 
     std::map<std::string, ShaderProgram> programs_;
     ShaderProgram standardProgram_;

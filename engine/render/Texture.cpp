@@ -70,6 +70,7 @@ void Texture::remakeAll() {
         // A source that could not give its pixels leaves the texture transparent, not garbled.
         const bool whole = pixels.size() == texture.size_;
         texture.upload(whole ? pixels.data() : nullptr);
+        texture.renewContentVersion();
         remade[index] = {};
     }
 }

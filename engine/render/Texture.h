@@ -31,7 +31,6 @@ public:
     /// To be called when it has been drawn into. Its GL content is not the object's own state,
     /// so a shared, const texture may change it.
     void renewContentVersion() const;
-
     /// Makes every texture again in the current context, which has replaced the one that they were
     /// made in. Their old names went with that context, so none is deleted. The sources run on
     /// every core.

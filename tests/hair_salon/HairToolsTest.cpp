@@ -12,6 +12,23 @@ constexpr long kAllStrands = 224;
 constexpr const char* kBubble = "HV_ShampooBubble.png";
 constexpr const char* kDrop = "HV_sprywater.png";
 
+float lightness(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+/// The lightness of an area's dimmest and brightest twentieth.
+std::pair<float, float> darkestAndLightest(const Image& image, const Rect& area) {
+    std::vector<float> values;
+    for (int y = 0; y < area.size.y; ++y) {
+        for (int x = 0; x < area.size.x; ++x) {
+            const Pixel p = pixelAt(image, area.origin + PixelSize{x, y}.toVec2());
+            values.push_back(lightness({p.r, p.g, p.b}));
+        }
+    }
+    std::ranges::sort(values);
+    return {values[values.size() / 20], values[values.size() * 19 / 20]};
+}
+
 auto pointing(float degrees) {
     return [degrees](Strand strand) { return std::abs(strand.rotation() - degrees) < 0.01f; };
 }
@@ -187,6 +204,21 @@ TEST_F(HairTools, WhatTheClippersLeaveStaysOffHerFace) {
     }
     // From her brows to her chin, and from temple to temple.
     EXPECT_EQ(changedShare(trimmed, game->screenshot(), {onScreen({244, 440}), {280, 224}}), 0);
+}
+
+TEST_F(HairTools, DyedHairKeepsItsLightAndShadeInEveryColour) {
+    // The top of her head, where the hair lies thickest.
+    const Rect crown{onScreen({290, 720}), {188, 133}};
+    for (const Color colour : HairColourPalette) {
+        for (HairStrand* strand : hair().all()) {
+            strand->setTint(colour);
+        }
+        const auto [darkest, lightest] = darkestAndLightest(game->screenshot(), crown);
+        const float own = lightness(colour);
+        const std::string name = formatted("(%d, %d, %d)", colour.r, colour.g, colour.b);
+        EXPECT_LT(darkest, 0.75f * own) << name << " has no shade";
+        EXPECT_GT(lightest, own + 0.05f * (255 - own)) << name << " has no shine";
+    }
 }
 
 TEST_F(HairTools, EachIronLeavesItsOwnStyle) {

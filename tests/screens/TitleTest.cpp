@@ -2,9 +2,11 @@
 #include "app/SharedState.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "screens/TitleGirl.h"
 #include "tests/support/GameTest.h"
 
+#include <map>
 #include <set>
 
 namespace velvetine {
@@ -38,6 +40,49 @@ protected:
             }
         }
         throw std::runtime_error("there is no girl");
+    }
+
+    /// Her face in a screenshot, in pixels from the top left, from her brows to her mouth: her
+    /// lashes are the darkest ink on the screen, and her eyes' height gives the face's.
+    static PixelRect herFace(const Image& frame) {
+        // The window's middle is the frame's, and its width the frame's width.
+        const float scale = frame.size().width / kWindowSize.x;
+        const auto pixel = [&](Vec2 at) {
+            return Vec2{at.x * scale, frame.size().height / 2.f - (at.y - kWindowCentre.y) * scale};
+        };
+        const Rect box = girl().boundingBox();
+        const Vec2 corner = pixel(screenLayer().toWorld({box.left(), box.top()}));
+        const Vec2 far = pixel(screenLayer().toWorld({box.right(), box.top() - 0.4f * box.size.y}));
+        std::map<int, std::vector<int>> darkInRow;
+        std::size_t mostInARow = 0;
+        for (int y = std::max(0, static_cast<int>(corner.y));
+             y < std::min(frame.size().height, static_cast<int>(far.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(corner.x));
+                 x < std::min(frame.size().width, static_cast<int>(far.x)); ++x) {
+                const Pixel& ink = frame.at(x, y);
+                if (0.3 * ink.r + 0.59 * ink.g + 0.11 * ink.b < 60) {
+                    darkInRow[y].push_back(x);
+                }
+            }
+            mostInARow = std::max(mostInARow, darkInRow[y].size());
+        }
+        // The rows of her lashes, and between them her eyes; a lock of hair may cross those rows.
+        std::vector<int> across;
+        int top = frame.size().height, bottom = 0;
+        for (const auto& [y, xs] : darkInRow) {
+            if (!xs.empty() && xs.size() * 3 >= mostInARow) {
+                across.insert(across.end(), xs.begin(), xs.end());
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (across.empty()) {
+            return {};
+        }
+        std::ranges::sort(across);
+        const int left = across[across.size() / 20], right = across[across.size() * 19 / 20];
+        const int eyes = bottom - top;
+        return {left, top - eyes, {right - left, 5 * eyes}};
     }
 
     /// The animations that she goes through in that time, a repeat counting once.
@@ -286,6 +331,58 @@ TEST_F(TitleTest, APictureThatCannotBeSavedIsNotShared) {
     EXPECT_EQ(timesRequested(*game, host_method::kShare), 0);
     EXPECT_TRUE(logged(*game, picture_file::kShared));
     EXPECT_TRUE(shows(*game, "play_button.png"));
+}
+
+// The title opens over her, large, before it rises above her head. A plaque that comes first and
+// its letters later shows a blank purple board; one laid across her hides her face.
+TEST_F(TitleTest, TheNameComesWithItsPlaqueAndNeitherHidesHerFace) {
+    constexpr double kMoments[] = {0.6, 0.9, 1.3, 1.8, 2.4, 2.9};
+    std::vector<Image> withTitle;
+    double now = 0;
+    for (const double moment : kMoments) {
+        game->wait(moment - now);
+        now = moment;
+        withTitle.push_back(game->screenshot());
+    }
+
+    Session::Options options;
+    const auto copy = scratch.path() / "assets";
+    std::filesystem::copy(std::filesystem::canonical(options.assets), copy);
+    const std::string clear = Image({8, 8}).encodePng(Alpha::Keep).value();
+    for (int piece = 1; piece <= 4; ++piece) {
+        ASSERT_TRUE(replaceFile(copy / formatted("EngTitle%d.png", piece), clear));
+    }
+    options.assets = copy;
+    relaunch(options);
+    leaveSplash();
+    now = 0;
+    for (std::size_t i = 0; i < std::size(kMoments); ++i) {
+        game->wait(kMoments[i] - now);
+        now = kMoments[i];
+        const Image without = game->screenshot();
+        const PixelRect face = herFace(without);
+        ASSERT_GT(face.size.width, 100) << "no eyes at " << kMoments[i] << " s";
+        int hidden = 0;
+        for (int y = face.y; y < face.y + face.size.height; ++y) {
+            for (int x = face.x; x < face.x + face.size.width; ++x) {
+                hidden += difference(withTitle[i].at(x, y), without.at(x, y)) > 24 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(hidden, face.size.width * face.size.height / 50) << "at " << kMoments[i] << " s";
+
+        // The name's letters are the palest ink of the title.
+        int title = 0, letters = 0;
+        for (int y = 0; y < without.size().height; ++y) {
+            for (int x = 0; x < without.size().width; ++x) {
+                const Pixel& ink = withTitle[i].at(x, y);
+                if (difference(ink, without.at(x, y)) > 24) {
+                    ++title;
+                    letters += std::min({ink.r, ink.g, ink.b}) > 200 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(letters, title / 20) << "at " << kMoments[i] << " s";
+    }
 }
 
 TEST_F(TitleTest, TheGameCanBePlayedWithoutItsSkeleton) {

@@ -30,6 +30,7 @@ constexpr Prompt kPrompts[] = {
     {2, &kShower, "SHOWER AGAIN .mp3", 2},
     kLeftSlicePrompt,
     kRightSlicePrompt,
+    {5, &kPin, "REMOVE THE PIMPLES .mp3", 2},
     {5, &kTweezers, "SHAPE UP THE EYE BROWS .mp3", 2},
     kLeftPatchPrompt,
     kRightPatchPrompt,
