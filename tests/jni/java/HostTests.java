@@ -218,6 +218,17 @@ public final class HostTests implements Consumer<String> {
         phone.play(4);
         requested("sendScreen Velvetine_Level_screen");
         loseContext("the selection");
+        // A new context may come on a new drawing thread, which the game then belongs to.
+        byte[] before = Probe.readFrame();
+        Probe.releaseSurface();
+        byte[] there = CompletableFuture.supplyAsync(() -> {
+            byte[] frame = newContext();
+            Probe.releaseSurface();
+            return frame;
+        }, work -> new Thread(work).start()).join();
+        refused(NativeGame::backKey);
+        compare("the selection, on another thread", before, there);
+        compare("the selection, on the first thread again", there, newContext());
 
         float[][] entries = {{649, 210}, {170, 394}, {654, 540}, {131, 769}};
         String[] activities = {"the hair salon", "the spa", "the makeup", "the dress-up"};
@@ -293,11 +304,20 @@ public final class HostTests implements Consumer<String> {
     /** Replaces the context between two frames, and draws again without moving the clock. */
     private void loseContext(String moment) {
         byte[] before = Probe.readFrame();
+        compare(moment, before, newContext());
+    }
+
+    /** Gives the game a new context on this thread, and the frame that it draws first. */
+    private byte[] newContext() {
         Probe.replaceSurface();
         phone.open();
         NativeGame.surfaceChanged(phone.width, phone.height);
         NativeGame.frame(phone.clock);
-        byte[] after = Probe.readFrame();
+        return Probe.readFrame();
+    }
+
+    /** Fails unless the frames are one, and the first shows a picture. */
+    private void compare(String moment, byte[] before, byte[] after) {
         IntBuffer was = ByteBuffer.wrap(before).asIntBuffer();
         IntBuffer is = ByteBuffer.wrap(after).asIntBuffer();
         int differing = 0;
