@@ -27,7 +27,7 @@ public:
         std::filesystem::path writableFolder; ///< Created if need be.
         PixelSize frameSize;
         std::uint32_t seed = 0;
-        Surface surface = Surface::KeepsTheFrameShown;
+        Surface surface = Surface::ShowsTheLastFrame;
     };
 
     /// Throws FatalError if the asset folder cannot be read. The arguments must outlive the engine.

@@ -35,7 +35,7 @@ FrameDamage::Box FrameDamage::Box::unitedWith(const Box& other) const {
 }
 
 bool FrameDamage::Quad::operator==(const Quad& other) const {
-    return key == other.key && textureContent == other.textureContent && program == other.program &&
+    return key == other.key && texture == other.texture && program == other.program &&
            uniforms == other.uniforms && blend == other.blend &&
            std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
 }
@@ -61,10 +61,10 @@ const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSiz
 void FrameDamage::record(const Batcher& pass) {
     current_.clear();
     batchBounds_.clear();
-    const Vec2 toPixels = frameSize_.toVec2() / viewSize_;
-    const Box wholeFrame{0, 0, frameSize_.width, frameSize_.height};
     for (const Batcher::Batch& batch : pass.batches()) {
-        Quad quad{.textureContent = batch.texture->contentVersion(), .blend = batch.blend};
+        Quad quad{.texture = batch.texture,
+                  .textureContent = batch.texture->content().version(),
+                  .blend = batch.blend};
         if (batch.material != nullptr) {
             quad.program = batch.material->program;
         }
@@ -73,7 +73,7 @@ void FrameDamage::record(const Batcher& pass) {
             const ShaderProgram::UniformFingerprint fingerprint(quad.uniforms);
             batch.material->setUniforms(*quad.program);
         }
-        std::uint64_t shared = folded(kHashStart, quad.textureContent);
+        std::uint64_t shared = folded(kHashStart, std::bit_cast<std::uintptr_t>(quad.texture));
         shared = folded(shared, std::bit_cast<std::uintptr_t>(quad.program));
         shared = folded(shared, quad.uniforms);
         shared = folded(shared, static_cast<std::uint64_t>(quad.blend));
@@ -89,26 +89,9 @@ void FrameDamage::record(const Batcher& pass) {
                 quad.key = folded(quad.key, word);
             }
 
-            Vec2 low = vertex[0].position;
-            Vec2 high = low;
-            for (const Batcher::Vertex& corner : quad.corners) {
-                low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-                high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-            }
-            low = low * toPixels;
-            high = high * toPixels;
-            if (std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) &&
-                std::isfinite(high.y)) {
-                const auto clamped = [](float value, int most) {
-                    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(most)));
-                };
-                quad.box = {clamped(std::floor(low.x) - kMargin, frameSize_.width),
-                            clamped(std::floor(low.y) - kMargin, frameSize_.height),
-                            clamped(std::ceil(high.x) + kMargin, frameSize_.width),
-                            clamped(std::ceil(high.y) + kMargin, frameSize_.height)};
-            } else {
-                quad.box = wholeFrame;
-            }
+            std::array<Vec2, 4> corners{};
+            std::ranges::transform(quad.corners, corners.begin(), &Batcher::Vertex::position);
+            quad.box = boxAround(corners);
             current_.push_back(quad);
             if (!quad.box.isEmpty()) {
                 bounds = bounds.unitedWith(quad.box);
@@ -118,15 +101,68 @@ void FrameDamage::record(const Batcher& pass) {
     }
 }
 
+FrameDamage::Box FrameDamage::boxAround(const std::array<Vec2, 4>& corners) const {
+    Vec2 low = corners.front();
+    Vec2 high = low;
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    const Vec2 toPixels = frameSize_.toVec2() / viewSize_;
+    low = low * toPixels;
+    high = high * toPixels;
+    if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) ||
+        !std::isfinite(high.y)) {
+        return {0, 0, frameSize_.width, frameSize_.height};
+    }
+    const auto clamped = [](float value, int most) {
+        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(most)));
+    };
+    return {clamped(std::floor(low.x) - kMargin, frameSize_.width),
+            clamped(std::floor(low.y) - kMargin, frameSize_.height),
+            clamped(std::ceil(high.x) + kMargin, frameSize_.width),
+            clamped(std::ceil(high.y) + kMargin, frameSize_.height)};
+}
+
+void FrameDamage::addContentDamage(const Quad& before, const Quad& now) {
+    if (before.textureContent == now.textureContent) {
+        return;
+    }
+    const std::optional<Rect> changed = now.texture->content().changedSince(before.textureContent);
+    // Texture coordinates run along the quad's first and second edges.
+    const auto& [first, alongU, alongV, last] = now.corners;
+    const Vec2 uvOrigin = first.uv;
+    const Vec2 uvSize{alongU.uv.x - uvOrigin.x, alongV.uv.y - uvOrigin.y};
+    if (!changed || uvSize.x == 0 || uvSize.y == 0) {
+        addDamage(now.box);
+        return;
+    }
+    if (changed->size.x <= 0 || changed->size.y <= 0) {
+        return;
+    }
+    std::array<Vec2, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 uv = changed->origin +
+                        changed->size * Vec2{static_cast<float>(i % 2), static_cast<float>(i / 2)};
+        const Vec2 share = (uv - uvOrigin) / uvSize;
+        corners[i] = first.position +
+                     (alongU.position - first.position) * std::clamp(share.x, 0.0f, 1.0f) +
+                     (alongV.position - first.position) * std::clamp(share.y, 0.0f, 1.0f);
+    }
+    addDamage(boxAround(corners));
+}
+
 void FrameDamage::findChanges() {
     const std::size_t shorter = std::min(current_.size(), last_.size());
     std::size_t before = 0;
     while (before < shorter && current_[before] == last_[before]) {
+        addContentDamage(last_[before], current_[before]);
         ++before;
     }
     std::size_t after = 0;
     while (after < shorter - before &&
            current_[current_.size() - 1 - after] == last_[last_.size() - 1 - after]) {
+        addContentDamage(last_[last_.size() - 1 - after], current_[current_.size() - 1 - after]);
         ++after;
     }
     const std::size_t oldCount = last_.size() - before - after;
@@ -188,6 +224,7 @@ void FrameDamage::findChanges() {
     for (std::size_t n = runEnds.empty() ? kNone : runEnds.back(); n != kNone; n = previous[n]) {
         newStays[n] = true;
         oldStays[partner[n]] = true;
+        addContentDamage(last_[before + partner[n]], current_[before + n]);
     }
     for (std::size_t i = 0; i < oldCount; ++i) {
         if (!oldStays[i]) {

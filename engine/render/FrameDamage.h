@@ -9,12 +9,14 @@
 namespace engine {
 
 class ShaderProgram;
+class Texture;
 
 /// Tells which blocks of a frame must be drawn anew, by comparing each pass with the one before
 /// it: the corners, colours and texture coordinates of every quad, what its texture holds, its
-/// blend, its shader and the shader's uniforms, and the order of the quads. A pixel that no
-/// changed quad covers, old or new, has the same quads over it in the same order, and so the same
-/// colour. It makes no GL call.
+/// blend, its shader and the shader's uniforms, and the order of the quads. Where a texture says
+/// which part of it was drawn into, only that part of an unmoved quad is taken as changed. A pixel
+/// that no changed quad covers, old or new, has the same quads over it in the same order, and so
+/// the same colour. It makes no GL call.
 class FrameDamage {
 public:
     /// More damage than this is merged, since every block costs a walk over the batches.
@@ -50,20 +52,26 @@ private:
         PixelRect toRect() const { return {x0, y0, {x1 - x0, y1 - y0}}; }
     };
 
-    /// All that decides which pixels a quad touches, and how.
+    /// All that decides which pixels a quad touches, and how. Two quads are equal if they differ
+    /// at most in what their texture holds, which is compared apart.
     struct Quad {
         std::array<Batcher::Vertex, 4> corners;
+        const Texture* texture = nullptr; ///< Alive only while its pass is.
         std::uint64_t textureContent = 0;
         const ShaderProgram* program = nullptr; ///< Null for the standard one.
         std::uint64_t uniforms = 0;
         Blend blend = Blend::Normal;
-        std::uint64_t key = 0; ///< A hash of all of the above.
+        std::uint64_t key = 0; ///< A hash of all of the above but the content.
         Box box;
 
         bool operator==(const Quad& other) const;
     };
 
     void record(const Batcher& pass);
+    /// The pixels round the corners, which are in the view's units.
+    Box boxAround(const std::array<Vec2, 4>& corners) const;
+    /// Adds where the texture of an unmoved quad changed.
+    void addContentDamage(const Quad& before, const Quad& now);
     /// Adds the boxes of the quads of the last and of this pass that have no unchanged partner.
     void findChanges();
     void addDamage(Box box);

@@ -12,6 +12,31 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+/// Where a pass drew, in texture coordinates. It takes in two more texels on every side, which a
+/// smooth sampling of the texture mixes in.
+Rect paintedArea(const Batcher& pass, PixelSize texels) {
+    if (pass.vertices().empty()) {
+        return {};
+    }
+    Vec2 low = pass.vertices().front().position;
+    Vec2 high = low;
+    for (const Batcher::Vertex& vertex : pass.vertices()) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const Vec2 border = Vec2{2, 2} / texels.toVec2();
+    const auto share = [&](Vec2 point) {
+        const Vec2 place = point / pass.viewSize();
+        return Vec2{std::clamp(place.x, 0.0f, 1.0f), std::clamp(place.y, 0.0f, 1.0f)};
+    };
+    const Vec2 from = share(low) - border;
+    const Vec2 to = share(high) + border;
+    return {from, to - from};
+}
+
+} // namespace
 
 std::shared_ptr<RenderTexture> RenderTexture::create() {
     const Vec2 window = director().windowSize();
@@ -55,7 +80,7 @@ const RenderTarget& RenderTexture::target() {
 void RenderTexture::clear() {
     Renderer::clear(target(), {});
     std::fill_n(content_->data(), content_->size().width * content_->size().height, Pixel{});
-    picture_.texture->renewContentVersion();
+    picture_.texture->content().change();
     blank_ = true;
 }
 
@@ -70,7 +95,7 @@ void RenderTexture::paint(const std::function<void(Batcher&)>& painter) {
     painter(batcher);
     renderer().submit(batcher, target());
     readBack(batcher);
-    picture_.texture->renewContentVersion();
+    picture_.texture->content().change(paintedArea(batcher, target().viewport.size));
     blank_ = false;
 }
 

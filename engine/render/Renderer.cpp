@@ -68,10 +68,6 @@ void Renderer::setUpContext() {
     glEnableVertexAttribArray(ShaderProgram::kColor);
 }
 
-Renderer::~Renderer() {
-    deleteKeptFrame();
-}
-
 void Renderer::remakeForNewContext() {
     standardProgram_.remake();
     for (auto& [name, program] : programs_) {
@@ -79,6 +75,10 @@ void Renderer::remakeForNewContext() {
     }
     setUpContext();
     loseKeptFrame();
+}
+
+Renderer::~Renderer() {
+    deleteKeptFrame();
 }
 
 const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource) {
@@ -134,32 +134,47 @@ Image Renderer::read(const RenderTarget& target) {
 
 bool Renderer::drawFrame(const Batcher& pass, const RenderTarget& surface, Surface kind) {
     const PixelSize size = surface.viewport.size;
-    const PixelRect whole{0, 0, size};
-    if (!keepFrame(size)) {
-        clear(surface, kBlack);
-        submit(pass, surface);
-        pixelsDrawn_ += areaOf(whole);
-        ++framesShown_;
-        return true;
+    const bool keptOnSurface = kind == Surface::KeepsItsPixels;
+    if (!keptOnSurface && !keepFrame(size)) {
+        damage_.forget(); // Every frame is drawn whole, as before frames were kept.
+    }
+    if (surfaceIsStale_ && (keptOnSurface || kept_.texture == 0)) {
+        damage_.forget();
+    }
+    const std::vector<PixelRect>& changed = damage_.compare(pass, size);
+    const std::vector<PixelRect> everything{{0, 0, size}};
+    const std::vector<PixelRect>& blocks = tracksDamage_ ? changed : everything;
+    const bool shows = !blocks.empty() || surfaceIsStale_ || kind == Surface::NeedsEveryFrame;
+    if (!shows) {
+        return false;
     }
 
-    const RenderTarget frame{kept_.framebuffer, whole};
-    const std::vector<PixelRect>& changed = damage_.compare(pass, size);
-    const std::vector<PixelRect> everything{whole};
-    const std::vector<PixelRect>& blocks = tracksDamage_ ? changed : everything;
+    // The frame is always drawn on the surface, since drawing elsewhere may round differently.
+    const bool whole = blocks.size() == 1 && areaOf(blocks.front()) == areaOf(everything.front());
+    if (surfaceIsStale_ || whole || !keptOnSurface) {
+        clear(surface, kBlack); // Round the frame too.
+    }
+    if (!keptOnSurface && !whole) {
+        restoreKeptFrame(surface);
+    }
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& block : blocks) {
-        glScissor(block.x, block.y, block.size.width, block.size.height);
-        clear(frame, kBlack);
-        submitWithin(pass, frame, &block);
+        glScissor(surface.viewport.x + block.x, surface.viewport.y + block.y, block.size.width,
+                  block.size.height);
+        if (!whole) {
+            clear(surface, kBlack);
+        }
+        submitWithin(pass, surface, &block);
         pixelsDrawn_ += areaOf(block);
     }
     glDisable(GL_SCISSOR_TEST);
-
-    if (blocks.empty() && !surfaceIsStale_ && kind == Surface::KeepsTheFrameShown) {
-        return false;
+    if (kept_.texture != 0) {
+        glBindTexture(GL_TEXTURE_2D, kept_.texture);
+        for (const PixelRect& block : blocks) {
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, surface.viewport.x + block.x,
+                                surface.viewport.y + block.y, block.size.width, block.size.height);
+        }
     }
-    copyKeptFrame(surface);
     surfaceIsStale_ = false;
     ++framesShown_;
     return true;
@@ -172,13 +187,13 @@ void Renderer::loseKeptFrame() {
 }
 
 bool Renderer::keepFrame(PixelSize size) {
-    if (kept_.framebuffer != 0 && kept_.size == size) {
+    if (kept_.texture != 0 && kept_.size == size) {
         return true;
     }
     deleteKeptFrame();
     damage_.forget();
     surfaceIsStale_ = true;
-    if (size.width <= 0 || size.height <= 0 || size == unkeepableSize_) {
+    if (size.width <= 0 || size.height <= 0) {
         return false;
     }
     glGenTextures(1, &kept_.texture);
@@ -192,37 +207,25 @@ bool Renderer::keepFrame(PixelSize size) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-    glGenFramebuffers(1, &kept_.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.texture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        // Then every frame is drawn whole on the surface, as it would be without a kept frame.
-        deleteKeptFrame();
-        unkeepableSize_ = size;
-        return false;
-    }
     kept_.size = size;
     return true;
 }
 
 void Renderer::deleteKeptFrame() {
-    if (kept_.framebuffer != 0) {
-        glDeleteFramebuffers(1, &kept_.framebuffer);
-    }
     if (kept_.texture != 0) {
         glDeleteTextures(1, &kept_.texture);
     }
     kept_ = {};
 }
 
-void Renderer::copyKeptFrame(const RenderTarget& surface) {
+void Renderer::restoreKeptFrame(const RenderTarget& surface) {
     constexpr Pixel kWhite{255, 255, 255, 255};
     const Vec2 far = kept_.size.toVec2();
     const std::array<Batcher::Vertex, 4> corners{{{{0, 0}, {0, 0}, kWhite},
                                                   {{far.x, 0}, {1, 0}, kWhite},
                                                   {{0, far.y}, {0, 1}, kWhite},
                                                   {far, {1, 1}, kWhite}}};
-    clear(surface, kBlack);
+    bind(surface);
     standardProgram_.use(far);
     apply(Blend::Replace);
     glBindTexture(GL_TEXTURE_2D, kept_.texture);

@@ -17,10 +17,14 @@ struct RenderTarget {
 
 /// What a host's surface does with a frame between two calls.
 enum class Surface {
-    /// Shows the frame that was presented last until another is; it may lose what it does not
-    /// show. A frame in which nothing changed is neither drawn nor presented.
-    KeepsTheFrameShown,
-    /// Must get a whole frame at every call, as one that presents itself after each does.
+    /// Holds what was drawn on it until it is drawn on again, as an offscreen surface does. The
+    /// frame is kept on the surface itself.
+    KeepsItsPixels,
+    /// Shows the frame presented last until another is, but each frame is drawn on pixels of no
+    /// known content, as in a double-buffered window. A copy of the frame is kept in a texture,
+    /// from which the surface is restored when something changed.
+    ShowsTheLastFrame,
+    /// Must get a whole frame at every call, as one that presents itself after each call does.
     NeedsEveryFrame,
 };
 
@@ -45,17 +49,16 @@ public:
     void submit(const Batcher& batcher, const RenderTarget& target);
     static Image read(const RenderTarget& target);
 
-    /// Brings the frame at `surface` up to date with the pass, over black. The frame is kept
-    /// offscreen and drawn anew only where the pass differs from the last one; the surface gets a
-    /// copy of it when something changed, and at every call if it needs every frame. Gives
-    /// whether the surface was drawn on, and so must be presented. The rest of the surface's
-    /// framebuffer is left black.
+    /// Brings the frame at `surface` up to date with the pass, over black, drawing anew only where
+    /// the pass differs from the last one. Gives whether the surface was drawn on, and so must be
+    /// presented: never if nothing changed, unless the surface needs every frame. The rest of the
+    /// surface's framebuffer is left black.
     bool drawFrame(const Batcher& pass, const RenderTarget& surface, Surface kind);
     /// The surface lost what it showed, say because it was uncovered or moved within its window:
     /// the next frame copies the whole kept frame to it, even if nothing changed.
     void refreshSurface() { surfaceIsStale_ = true; }
-    /// The GL context that held the kept frame is gone. Its objects are forgotten, not deleted,
-    /// and the next frame makes it anew and draws it whole.
+    /// The GL context that held the kept frame is gone. Its texture is forgotten, not deleted, and
+    /// the next frame makes it anew and is drawn whole.
     void loseKeptFrame();
     /// On by default. Off, every frame is drawn whole, as for a comparison; the rest is the same.
     void setTracksDamage(bool tracks) { tracksDamage_ = tracks; }
@@ -68,28 +71,28 @@ public:
     long framesShown() const { return framesShown_; }
 
 private:
+    /// The GL state that every pass relies on.
+    static void setUpContext();
+
+    /// A copy of the last frame, for a surface that forgets it.
     struct KeptFrame {
         unsigned texture = 0;
-        unsigned framebuffer = 0;
         PixelSize size;
     };
 
-    /// Makes the kept frame of that size, unless it is there. Gives false if GL cannot.
+    /// Makes the kept frame of that size, unless it is there. Gives false for an empty size.
     bool keepFrame(PixelSize size);
     void deleteKeptFrame();
     /// Draws the batches that may touch the block, as the last comparison of `pass` tells, or all
     /// of them if there is no block.
     void submitWithin(const Batcher& pass, const RenderTarget& target, const PixelRect* block);
-    void copyKeptFrame(const RenderTarget& surface);
-    /// The GL state that every pass relies on.
-    static void setUpContext();
+    void restoreKeptFrame(const RenderTarget& surface);
 
     std::map<std::string, ShaderProgram> programs_;
     ShaderProgram standardProgram_;
     std::vector<std::uint16_t> quadIndices_;
     FrameDamage damage_;
     KeptFrame kept_;
-    PixelSize unkeepableSize_;
     bool surfaceIsStale_ = true;
     bool tracksDamage_ = true;
     long drawCalls_ = 0;

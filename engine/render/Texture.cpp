@@ -16,12 +16,10 @@ std::set<Texture*>& allTextures() {
 }
 
 unsigned generation = 0;
-std::atomic<std::uint64_t> lastContentVersion = 0;
 
 } // namespace
 
-Texture::Texture(Image pixels, Source source)
-    : size_(pixels.size()), source_(std::move(source)), contentVersion_(++lastContentVersion) {
+Texture::Texture(Image pixels, Source source) : size_(pixels.size()), source_(std::move(source)) {
     upload(pixels.data());
     if (!source_) {
         kept_ = std::move(pixels);
@@ -29,8 +27,7 @@ Texture::Texture(Image pixels, Source source)
     allTextures().insert(this);
 }
 
-Texture::Texture(PixelSize size, Source source)
-    : size_(size), source_(std::move(source)), contentVersion_(++lastContentVersion) {
+Texture::Texture(PixelSize size, Source source) : size_(size), source_(std::move(source)) {
     upload(nullptr);
     allTextures().insert(this);
 }
@@ -51,10 +48,6 @@ void Texture::upload(const Pixel* pixels) {
                  pixels);
 }
 
-void Texture::renewContentVersion() const {
-    contentVersion_ = ++lastContentVersion;
-}
-
 void Texture::remakeAll() {
     ++generation;
     const std::vector<Texture*> textures(allTextures().begin(), allTextures().end());
@@ -70,7 +63,7 @@ void Texture::remakeAll() {
         // A source that could not give its pixels leaves the texture transparent, not garbled.
         const bool whole = pixels.size() == texture.size_;
         texture.upload(whole ? pixels.data() : nullptr);
-        texture.renewContentVersion();
+        texture.content().change();
         remade[index] = {};
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/ContentHistory.h"
 #include "engine/render/Image.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -25,12 +25,10 @@ public:
 
     unsigned id() const { return id_; }
 
-    /// Tells apart what textures have held: no two textures, and no two contents of one texture,
-    /// ever have the same number. The frame compares it to see which sprites must be drawn anew.
-    std::uint64_t contentVersion() const { return contentVersion_; }
-    /// To be called when it has been drawn into. Its GL content is not the object's own state,
-    /// so a shared, const texture may change it.
-    void renewContentVersion() const;
+    /// What it holds. Its GL content is not the object's own state, so a shared, const texture
+    /// may be drawn into, and say so here.
+    ContentHistory& content() const { return content_; }
+
     /// Makes every texture again in the current context, which has replaced the one that they were
     /// made in. Their old names went with that context, so none is deleted. The sources run on
     /// every core.
@@ -48,7 +46,7 @@ private:
     Image kept_;
     Source source_;
     unsigned id_ = 0;
-    mutable std::uint64_t contentVersion_ = 0;
+    mutable ContentHistory content_;
 };
 
 /// Calls `work` for each index below `count`, spread over the cores, and waits for them all.

@@ -43,7 +43,7 @@ TEST_F(RenderTest, AnExportIsUprightWithStraightAlphaAndIgnoresTheParents) {
 TEST_F(RenderTest, PicturesLoadedTogetherShareADrawCallAndLookTheSame) {
     const std::vector<std::string> names = {"Setting_done.png", "Common_Indication_Hand.png",
                                             "play_button.png"};
-    renderer().setTracksDamage(false); // A frame drawn whole adds one call, to show it.
+    renderer().setTracksDamage(false); // Or each block of change would take its own calls.
     const auto drawMixed = [&] {
         stage->removeAllChildren();
         for (int i = 0; i < 30; ++i) {
@@ -58,8 +58,8 @@ TEST_F(RenderTest, PicturesLoadedTogetherShareADrawCallAndLookTheSame) {
     textures().loadTogether(names);
     const auto [together, callsTogether] = drawMixed();
 
-    EXPECT_EQ(callsApart, 30 + 1);
-    EXPECT_EQ(callsTogether, 1 + 1);
+    EXPECT_EQ(callsApart, 30);
+    EXPECT_EQ(callsTogether, 1);
     EXPECT_EQ(changedShare(apart, together), 0);
 }
 

@@ -79,6 +79,12 @@ PROBE(jlong, heapBytes)(JNIEnv*, jclass) {
     return static_cast<jlong>(heap.uordblks + heap.hblkhd);
 }
 
+PROBE(void, blacken)(JNIEnv*, jclass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 PROBE(jint, request)
 (JNIEnv* env, jclass, jint times, jstring hostClass, jstring method, jbyteArray argument,
  jstring thenCall) {

@@ -41,7 +41,7 @@ class SpaPromptOdds : public SpaPrompts, public testing::WithParamInterface<Prom
 
 TEST_P(SpaPromptOdds, ComeOnTheFirstPickUpAndThenByChance) {
     const Prompt& prompt = GetParam();
-    constexpr int kPickUps = 241;
+    constexpr int kPickUps = 481;
     play.turnTo(prompt.page);
     int heard = 0;
     for (int pickUp = 0; pickUp < kPickUps; ++pickUp) {
@@ -56,7 +56,7 @@ TEST_P(SpaPromptOdds, ComeOnTheFirstPickUpAndThenByChance) {
         }
     }
     const double expected = 1.0 / prompt.odds;
-    EXPECT_NEAR(static_cast<double>(heard) / (kPickUps - 1), expected, expected / 4);
+    EXPECT_NEAR(static_cast<double>(heard) / (kPickUps - 1), expected, expected / 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SpaPromptOdds, testing::ValuesIn(kPrompts));

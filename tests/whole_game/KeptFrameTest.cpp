@@ -1,57 +1,53 @@
 // Only what changed is drawn anew; the result must be exactly the frame drawn whole from nothing.
 
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
 #include "tests/support/RandomPlayer.h"
-
-#include <GLES2/gl2.h>
+#include "tests/support/SpaPlay.h"
 
 namespace velvetine {
 namespace {
 
-/// Draws the running scene whole, from nothing, as every frame was drawn before frames were kept.
-class WholeFrame {
-public:
-    explicit WholeFrame(PixelSize size) : texture_(size, nullptr), target_{0, {0, 0, size}} {
-        glGenFramebuffers(1, &target_.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(),
-                               0);
-    }
-    WholeFrame(const WholeFrame&) = delete;
-    WholeFrame& operator=(const WholeFrame&) = delete;
-    ~WholeFrame() { glDeleteFramebuffers(1, &target_.framebuffer); }
+/// Draws the running scene whole on the surface, from nothing, as every frame was drawn before
+/// frames were kept.
+Image drawnWhole() {
+    Batcher pass;
+    pass.begin(director().windowSize());
+    director().runningScene()->visit(pass);
+    const RenderTarget surface{0, {0, 0, frameSize()}};
+    Renderer::clear(surface, {0, 0, 0, 255});
+    renderer().submit(pass, surface);
+    return Renderer::read(surface);
+}
 
-    Image draw() {
-        Batcher pass;
-        pass.begin(director().windowSize());
-        director().runningScene()->visit(pass);
-        Renderer::clear(target_, {0, 0, 0, 255});
-        renderer().submit(pass, target_);
-        return Renderer::read(target_);
-    }
-
-private:
-    Texture texture_;
-    RenderTarget target_;
-};
-
-/// Compares the surface after each frame with the frame drawn whole, and keeps the first fault.
+/// Compares what the surface shows after each frame with the frame drawn whole, and keeps the
+/// first fault. Unless the surface keeps its pixels, it gets scribbled on after each frame, as a
+/// swap of buffers would leave it.
 class FrameCheck {
 public:
-    explicit FrameCheck(Session& game) : game_(game), whole_(frameSize()) {}
+    FrameCheck(Session& game, Surface surface) : game_(game), surface_(surface) {}
 
     void operator()() {
         if (!fault_.empty()) {
             return;
         }
         ++frames_;
-        const Image kept = game_.screenshot();
-        const Image drawnWhole = whole_.draw();
-        const PixelSize size = kept.size();
+        const bool presented = game_.engine().draw();
+        if (presented || frames_ == 1) {
+            shown_ = game_.engine().readFrame();
+        }
+        if (!presented && surface_ == Surface::NeedsEveryFrame) {
+            fault_ = formatted("frame %d of %ld was not drawn", frames_, game_.frame());
+            return;
+        }
+        // This leaves the surface as the frame should be, if the check passes.
+        const Image whole = drawnWhole();
+        if (surface_ != Surface::KeepsItsPixels) {
+            Renderer::clear({0, {0, 0, frameSize()}}, {255, 0, 255, 255});
+        }
+        const PixelSize size = shown_.size();
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
-                if (kept.at(x, y) != drawnWhole.at(x, y)) {
+                if (shown_.at(x, y) != whole.at(x, y)) {
                     fault_ = formatted("frame %d of %ld differs at (%d, %d) from the top left",
                                        frames_, game_.frame(), x, y);
                     return;
@@ -65,7 +61,8 @@ public:
 
 private:
     Session& game_;
-    WholeFrame whole_;
+    Surface surface_;
+    Image shown_;
     std::string fault_;
     int frames_ = 0;
 };
@@ -73,6 +70,7 @@ private:
 struct Scenario {
     const char* name;
     PixelSize frame;
+    Surface surface;
     std::function<void(Session&, FrameCheck&)> play;
 };
 
@@ -88,8 +86,8 @@ void stepAndCheck(Session& game, FrameCheck& check, int frames) {
 }
 
 /// The random player on one screen, from its opening on.
-Scenario randomPlayOn(const char* name, ScreenId screen, PixelSize frame) {
-    return {name, frame, [screen](Session& game, FrameCheck& check) {
+Scenario randomPlayOn(const char* name, ScreenId screen, PixelSize frame, Surface surface) {
+    return {name, frame, surface, [screen](Session& game, FrameCheck& check) {
                 constexpr int kEvents = 150;
                 game.open(screen);
                 RandomPlayer player(game, static_cast<std::uint32_t>(screen) + 1);
@@ -99,6 +97,8 @@ Scenario randomPlayOn(const char* name, ScreenId screen, PixelSize frame) {
                 }
             }};
 }
+
+constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
 
 /// Two blocks that change places in the stack, and pictures swapped for new ones of the same
 /// size in the same place, whose textures may well get the memory and the GL names of the old.
@@ -127,17 +127,40 @@ void restackAndSwap(Session& game, FrameCheck& check) {
     }
 }
 
+/// Dots painted one by one on a render texture that is drawn smaller and turned, with nothing else
+/// moving, so only the mapping of what was painted to where it shows covers the change.
+void paintDotByDot(Session& game, FrameCheck& check) {
+    const auto stage = Layer::create();
+    director().replaceScene(Scene::create(stage));
+    RenderTexture* canvas = stage->add(RenderTexture::createAtFrameSize());
+    canvas->setPosition(kWindowCentre);
+    canvas->setScale(0.8f);
+    canvas->setRotation(10);
+    const auto dot = Sprite::create(
+        std::make_shared<Picture>(Picture::fromImage("dot", filledImage({30, 30}, kOpaqueWhite))));
+    for (int i = 0; i < 50; ++i) {
+        dot->setPosition({100 + static_cast<float>(i) * 11, 200 + static_cast<float>(i) * 13});
+        dot->setTint({static_cast<std::uint8_t>(i * 5), 120, 200});
+        canvas->paint(*dot);
+        game.step();
+        check();
+    }
+}
+
 const Scenario kScenarios[] = {
-    randomPlayOn("RandomPlayOnTheSplash", ScreenId::Splash, {384, 640}),
-    randomPlayOn("RandomPlayOnTheTitle", ScreenId::Title, {768, 1280}),
-    randomPlayOn("RandomPlayOnTheSelection", ScreenId::Selection, {450, 700}),
-    randomPlayOn("RandomPlayOnTheSalon", ScreenId::HairSalon, {384, 640}),
-    randomPlayOn("RandomPlayOnTheSpa", ScreenId::Spa, {450, 700}),
-    randomPlayOn("RandomPlayOnTheMakeup", ScreenId::Makeup, {384, 640}),
-    randomPlayOn("RandomPlayOnTheDressUp", ScreenId::DressUp, {450, 700}),
-    randomPlayOn("RandomPlayOnThePhotoShoot", ScreenId::PhotoShoot, {384, 640}),
+    randomPlayOn("RandomPlayOnTheSplash", ScreenId::Splash, {384, 640}, Surface::KeepsItsPixels),
+    randomPlayOn("RandomPlayOnTheTitle", ScreenId::Title, {768, 1280}, Surface::ShowsTheLastFrame),
+    randomPlayOn("RandomPlayOnTheSelection", ScreenId::Selection, {450, 700},
+                 Surface::NeedsEveryFrame),
+    randomPlayOn("RandomPlayOnTheSalon", ScreenId::HairSalon, {384, 640}, Surface::KeepsItsPixels),
+    randomPlayOn("RandomPlayOnTheSpa", ScreenId::Spa, {450, 700}, Surface::ShowsTheLastFrame),
+    randomPlayOn("RandomPlayOnTheMakeup", ScreenId::Makeup, {384, 640}, Surface::KeepsItsPixels),
+    randomPlayOn("RandomPlayOnTheDressUp", ScreenId::DressUp, {450, 700}, Surface::NeedsEveryFrame),
+    randomPlayOn("RandomPlayOnThePhotoShoot", ScreenId::PhotoShoot, {384, 640},
+                 Surface::ShowsTheLastFrame),
     {"ARoundFadeBetweenScreens",
      {450, 700},
+     Surface::KeepsItsPixels,
      [](Session& game, FrameCheck& check) {
          game.open(ScreenId::Selection);
          follow(route::kTitlePlay);
@@ -145,6 +168,7 @@ const Scenario kScenarios[] = {
      }},
     {"TheHueSliderAndTheBigBurst",
      {384, 640},
+     Surface::ShowsTheLastFrame,
      [](Session& game, FrameCheck& check) {
          game.open(ScreenId::DressUp);
          const Vec2 slider = spriteOf(game, "hue_slider.png").box.centre();
@@ -159,6 +183,7 @@ const Scenario kScenarios[] = {
      }},
     {"TheBannerSqueeze",
      {768, 1280},
+     Surface::KeepsItsPixels,
      [](Session& game, FrameCheck& check) {
          game.open(ScreenId::Makeup);
          game.callback("ScaleMyView", "75");
@@ -168,34 +193,39 @@ const Scenario kScenarios[] = {
      }},
     {"PaintingTheSpaMask",
      {450, 700},
+     Surface::ShowsTheLastFrame,
      [](Session& game, FrameCheck& check) {
+         // The brush wears away a render texture that hides the mask.
          game.open(ScreenId::Spa);
          game.wait(2);
-         const Vec2 brush = spriteOf(game, "SV_redbrush.png").box.centre();
-         game.down(brush);
-         for (int i = 0; i < 60; ++i) {
-             const auto time = static_cast<float>(i);
-             game.move(Vec2{440, 570} + Vec2{std::sin(time * 0.3f) * 200, time});
-             check();
+         SpaPlay play(game);
+         play.grab(spa_tool::kRedBrush);
+         for (float y = 480; y <= 720; y += 60) {
+             for (float x = 260; x <= 500; x += 20) {
+                 play.aim({y == 540 || y == 660 ? 760 - x : x, y});
+                 check();
+             }
          }
-         game.up({440, 600});
+         play.lift();
          stepAndCheck(game, check, 30);
      }},
     {"APhotoCapturedAndFramed",
      {384, 640},
+     Surface::NeedsEveryFrame,
      [](Session& game, FrameCheck& check) {
          game.open(ScreenId::PhotoShoot);
          tapOn(game, "photo_view_camrea.png");
          stepAndCheck(game, check, 120);
      }},
-    {"PicturesRestackedAndSwapped", {450, 700}, restackAndSwap},
+    {"PicturesRestackedAndSwapped", {450, 700}, Surface::ShowsTheLastFrame, restackAndSwap},
+    {"ARenderTexturePaintedDotByDot", {450, 700}, Surface::KeepsItsPixels, paintDotByDot},
 };
 
 class KeptFrameTest : public GameTest, public testing::WithParamInterface<Scenario> {};
 
 TEST_P(KeptFrameTest, LooksExactlyLikeTheFrameDrawnWhole) {
-    relaunch({.frame = GetParam().frame});
-    FrameCheck check(*game);
+    relaunch({.frame = GetParam().frame, .surface = GetParam().surface});
+    FrameCheck check(*game, GetParam().surface);
     check();
     GetParam().play(*game, check);
     EXPECT_EQ(check.fault(), "");

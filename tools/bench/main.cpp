@@ -1,6 +1,9 @@
 // Times every screen at 768x1280, idle and under its heaviest gestures. "Own time" is the game's
-// update and batching; the whole frame also waits until GL has finished. Then the launch on a large
-// settings store, and a tap under a flood of callbacks. Run it on a quiet machine.
+// update and batching. Drawing waits until GL has finished; each pass is drawn twice, as the game
+// draws it, into the kept frame where it changed, and whole, for comparison. "A second" adds up the
+// drawing of 60 frames. "Redrawn pixels" is the share of the frame that the kept frame drew anew,
+// and "shown frames" how many of the 600 went to the surface. Then the launch on a large settings
+// store, and a tap under a flood of callbacks. Run it on a quiet machine.
 
 #include "engine/base/Memory.h"
 #include "tools/bench/Gestures.h"

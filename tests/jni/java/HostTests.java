@@ -160,6 +160,11 @@ public final class HostTests implements Consumer<String> {
         phone.launch();
         phone.play(0.1);
         equal(false, Probe.isBlack(Phone.WIDTH / 2, Phone.HEIGHT / 2));
+        // Once the splash is still, nothing is drawn anew, but every frame still gets it all.
+        phone.play(8);
+        Probe.blacken();
+        phone.play(0.05);
+        equal(false, Probe.isBlack(Phone.WIDTH / 2, Phone.HEIGHT / 2));
         equal(AWKWARD_TEXT, NativeGame.getString("1000"));
         equal(0.25f, NativeGame.getFloat("ratio"));
     }

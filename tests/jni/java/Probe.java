@@ -28,6 +28,9 @@ final class Probe {
 
     static native boolean isBlack(int x, int yFromBottom);
 
+    /** Paints the whole surface black, as a swap of buffers may leave it. */
+    static native void blacken();
+
     /**
      * Makes a request over and over on a new thread that the machine has never seen, and counts how
      * often the method was found. With a {@code thenCall}, the method gives an instance.
