@@ -17,6 +17,19 @@ std::size_t heapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+std::size_t pixelCount(const Image& image) {
+    return static_cast<std::size_t>(image.size().width) * image.size().height;
+}
+
+/// How many pixels of two images of one size differ at all.
+std::size_t pixelsUnlike(const Image& a, const Image& b) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < pixelCount(a); ++at) {
+        count += a.data()[at] == b.data()[at] ? 0 : 1;
+    }
+    return count;
+}
+
 /// The textures that the current context holds. The driver hands out small names, and a new
 /// context starts afresh.
 int texturesInContext() {
@@ -73,9 +86,10 @@ protected:
         app->draw();
         const Image after = app->engine().readFrame();
         ASSERT_EQ(after.size(), before.size());
-        EXPECT_EQ(changedShare(before, after, {{}, kWindowSize}, 0), 0);
+        EXPECT_EQ(pixelsUnlike(before, after), 0U);
         const Image plain = filledImage(before.size(), before.at(0, 0));
-        EXPECT_GT(changedShare(before, plain), 0.1) << "there was something to lose";
+        EXPECT_GT(pixelsUnlike(before, plain), pixelCount(before) / 10)
+            << "there was something to lose";
     }
 
     TemporaryFolder folder;

@@ -4,6 +4,7 @@
 #include "jni/Java.h"
 #include "jni/JavaHost.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <array>
 #include <malloc.h>
@@ -39,6 +40,11 @@ PROBE(void, closeSurface)(JNIEnv*, jclass) {
 PROBE(void, replaceSurface)(JNIEnv*, jclass) {
     window.reset(); // The context goes, with every texture in it.
     window = std::make_unique<Window>(options, format);
+}
+
+PROBE(void, releaseSurface)(JNIEnv*, jclass) {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 PROBE(jbyteArray, readFrame)(JNIEnv* env, jclass) {

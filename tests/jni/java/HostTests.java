@@ -4,12 +4,12 @@ import static java.nio.charset.StandardCharsets.UTF_8;
 
 import java.awt.image.BufferedImage;
 import java.io.IOException;
-import java.nio.ByteBuffer;
 import java.io.UncheckedIOException;
+import java.nio.ByteBuffer;
+import java.nio.IntBuffer;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Objects;
@@ -223,6 +223,17 @@ public final class HostTests implements Consumer<String> {
         phone.play(4);
         requested("sendScreen Velvetine_Level_screen");
         loseContext("the selection");
+        // A new context may come on a new drawing thread, which the game then belongs to.
+        byte[] before = Probe.readFrame();
+        Probe.releaseSurface();
+        byte[] there = CompletableFuture.supplyAsync(() -> {
+            byte[] frame = newContext();
+            Probe.releaseSurface();
+            return frame;
+        }, work -> new Thread(work).start()).join();
+        refused(NativeGame::backKey);
+        compare("the selection, on another thread", before, there);
+        compare("the selection, on the first thread again", there, newContext());
 
         float[][] entries = {{649, 210}, {170, 394}, {654, 540}, {131, 769}};
         String[] activities = {"the hair salon", "the spa", "the makeup", "the dress-up"};
@@ -251,7 +262,15 @@ public final class HostTests implements Consumer<String> {
         long[] resident = new long[2];
         int[] textures = new int[2];
         for (int loss = 1; loss <= 100; ++loss) {
+            // Half the time the phone has paused the game first, as it does in the background.
+            if (loss % 2 == 0) {
+                NativeGame.pause();
+            }
             loseContext("the popup, time " + loss);
+            if (loss % 2 == 0) {
+                NativeGame.resume();
+                phone.play(0.05); // The step that a resume brings.
+            }
             if (loss == 10 || loss == 100) {
                 System.gc();
                 heap[loss / 100] = Probe.heapBytes();
@@ -290,21 +309,33 @@ public final class HostTests implements Consumer<String> {
     /** Replaces the context between two frames, and draws again without moving the clock. */
     private void loseContext(String moment) {
         byte[] before = Probe.readFrame();
+        compare(moment, before, newContext());
+    }
+
+    /** Gives the game a new context on this thread, and the frame that it draws first. */
+    private byte[] newContext() {
         Probe.replaceSurface();
         phone.open();
         NativeGame.surfaceChanged(phone.width, phone.height);
         NativeGame.frame(phone.clock);
-        byte[] after = Probe.readFrame();
+        return Probe.readFrame();
+    }
+
+    /** Fails unless the frames are one, and the first shows a picture. */
+    private void compare(String moment, byte[] before, byte[] after) {
+        IntBuffer was = ByteBuffer.wrap(before).asIntBuffer();
+        IntBuffer is = ByteBuffer.wrap(after).asIntBuffer();
         int differing = 0;
         Set<Integer> colours = new HashSet<>();
-        for (int pixel = 0; pixel < before.length; pixel += 4) {
-            int was = ByteBuffer.wrap(before, pixel, 4).getInt();
-            colours.add(was);
-            differing += was == ByteBuffer.wrap(after, pixel, 4).getInt() ? 0 : 1;
+        for (int pixel = 0; pixel < was.limit(); ++pixel) {
+            differing += was.get(pixel) == is.get(pixel) ? 0 : 1;
+            if (colours.size() < 100) {
+                colours.add(was.get(pixel));
+            }
         }
         if (differing > 0 || colours.size() < 100) {
             throw new AssertionError("after a loss on " + moment + ", " + differing + " of "
-                + before.length / 4 + " pixels differ, and the frame had " + colours.size()
+                + was.limit() + " pixels differ, and the frame had " + colours.size()
                 + " colours; the frames are in " + writeFrames(moment, before, after));
         }
     }

@@ -14,6 +14,9 @@ final class Probe {
     /** Destroys the surface and its context, and makes a new one like it, as a phone may. */
     static native void replaceSurface();
 
+    /** Leaves this thread with no context current, so that another thread may take it. */
+    static native void releaseSurface();
+
     /** The surface's pixels as RGBA, bottom row first. */
     static native byte[] readFrame();
 
