@@ -107,6 +107,7 @@ HairSalon::Claim HairSalon::touchBegan(const Touch& touch) {
         hair_.flutter();
         face_.startBlowing();
         sounds_.startLoop(HairTool::Dryer);
+        hairdresser_.takeUp(HairTool::Dryer, touchStart);
     } else if (panel_.armedTool() == HairTool::Comb) {
         sounds_.stopOpeningLine();
         hairdresser_.aimAt(touchStart);

@@ -31,6 +31,8 @@ public:
     void putToolsAway();
     /// Takes the tool out of the player's hand, as when the screen leaves under her finger.
     void letGoOfTool() { heldTool_.putAway(); }
+    /// Shows the tool at the finger before it has moved, for a tool that works from the touch on.
+    void takeUp(HairTool tool, Vec2 point) { heldTool_.hold(tool, point, {}); }
 
 private:
     void Shampoo_Method(Vec2 worldPoint);

@@ -130,6 +130,11 @@ TEST_F(ToolInHand, TheDryerBlowsAtHerHeadFromEitherSide) {
         EXPECT_TRUE(isAboveTheHair(*game));
         lift();
     }
+    // It blows from the moment the finger goes down, so it is in her hand before any move.
+    game->down(onScreen({150, 800}));
+    ASSERT_FALSE(held(*game).empty());
+    EXPECT_THAT(held(*game).front().at, IsNear(onScreen({150, 800}), 0.01));
+    lift();
 }
 
 TEST_F(ToolInHand, OnlyAWorkingFingerHoldsOneAndItGoesWithTheScreen) {
