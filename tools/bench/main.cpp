@@ -67,9 +67,11 @@ int main(int argc, char** argv) {
             measureScreen(*game, name, screen);
         }
         measureGrowth(*game);
+        const bool hadFault = assets().hadFault();
+        game.reset(); // There is one game at a time, and the store's measures launch their own.
         std::printf("\n");
         measureStore();
-        return assets().hadFault() ? 1 : 0;
+        return hadFault ? 1 : 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velvetine-bench: %s\n", error.what());
         return 1;
