@@ -21,12 +21,12 @@ struct Placed {
 };
 
 /// Reads and decodes the pictures again, and lays them out as before.
-Image reassembled(PixelSize size, const std::vector<Placed>& pieces) {
+Image reassembled(PixelSize size, const std::vector<Placed>& layout) {
     Image sheet(size);
-    for (const Placed& piece : pieces) {
+    for (const Placed& placed : layout) {
         std::string fault;
-        if (const auto image = Image::decodePng(assets().read(piece.name).value_or(""), fault)) {
-            sheet.paste(*image, piece.ink, piece.onSheet.x, piece.onSheet.y);
+        if (const auto image = Image::decodePng(assets().read(placed.name).value_or(""), fault)) {
+            sheet.paste(*image, placed.ink, placed.onSheet.x, placed.onSheet.y);
         }
     }
     return sheet;
@@ -99,16 +99,16 @@ void Sheet::assemble() {
 
 void Sheet::upload() {
     // A new GL context gets the pixels from the assets again, so that no copy is kept.
-    std::vector<Placed> pieces;
+    std::vector<Placed> layout;
     for (const Cutout& cutout : cutouts_) {
         if (cutout.fault.empty()) {
-            pieces.push_back({cutout.picture->name, cutout.ink, cutout.onSheet});
+            layout.push_back({cutout.picture->name, cutout.ink, cutout.onSheet});
         }
     }
     const PixelSize size = image_.size();
     const Picture whole =
-        Picture::fromImage({}, std::exchange(image_, {}), [size, pieces = std::move(pieces)] {
-            return reassembled(size, pieces);
+        Picture::fromImage({}, std::exchange(image_, {}), [size, layout = std::move(layout)] {
+            return reassembled(size, layout);
         });
     for (const Cutout& cutout : cutouts_) {
         Picture& picture = *cutout.picture;
