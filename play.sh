@@ -4,6 +4,9 @@ set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 source "$root/scripts/build.sh"
 
-ensure_packages "${game_packages[@]}" >&2
-build velvetine >&2
+{
+    ensure_packages "${game_packages[@]}"
+    configure_game
+    build velvetine
+} >&2
 exec "$root/build/velvetine" "$@"

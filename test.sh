@@ -5,8 +5,10 @@ set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 source "$root/scripts/build.sh"
 
-ensure_packages "${game_packages[@]}" clang-format xvfb xauth xdotool
+ensure_packages "${game_packages[@]}" "${test_packages[@]}"
+echo "Checking the formatting..."
 (cd "$root" && find engine Classes desktop jni tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 clang-format --dry-run --Werror)
+configure_all
 build all
 ctest --test-dir "$root/build" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -40,8 +40,13 @@ void DesktopApp::run() {
         for (int steps = pacer.stepsDue(FramePacer::Clock::now()); steps > 0; --steps) {
             step();
         }
-        draw();
-        window_.present();
+        if (window_.contextWasLost()) {
+            replaceContext(false);
+        }
+        // A still screen is neither drawn nor presented, and the loop sleeps until the next step.
+        if (draw()) {
+            window_.present();
+        }
         std::this_thread::sleep_until(pacer.nextStep());
         while (SDL_PollEvent(&event) != 0) {
             handle(event);
@@ -53,6 +58,17 @@ void DesktopApp::step() {
     host_.step();
     engine_.step();
     updateBackground();
+}
+
+void DesktopApp::replaceContext(bool newWindow) {
+    if (newWindow) {
+        window_.recreate();
+        setIcon();
+    } else {
+        window_.renewContext();
+    }
+    engine_.setViewport(viewport());
+    engine_.contextReplaced();
 }
 
 void DesktopApp::handle(const SDL_Event& event) {
@@ -104,6 +120,7 @@ void DesktopApp::handleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.setViewport(viewport()); break;
+    case SDL_WINDOWEVENT_EXPOSED: renderer().refreshSurface(); break;
     default: break;
     }
 }

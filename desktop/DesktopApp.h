@@ -31,7 +31,12 @@ public:
     // What run() is made of.
     void handle(const SDL_Event& event);
     void step();
-    void draw() { engine_.draw(&host_.overlay()); }
+    /// Gives whether there is a new frame to present.
+    bool draw() { return engine_.draw(&host_.overlay()); }
+
+    /// Gives the game a new GL context, and a new window too if asked, in which it plays on as it
+    /// was. run() does this by itself when the GL device is lost or reset.
+    void replaceContext(bool newWindow);
 
     const DesktopHost& host() const { return host_; }
     Engine& engine() { return engine_; }

@@ -25,7 +25,9 @@ std::string datedPictureName() {
 } // namespace
 
 DesktopHost::DesktopHost(std::filesystem::path galleryFolder, std::filesystem::path cameraPhoto)
-    : galleryFolder_(std::move(galleryFolder)), cameraPhoto_(std::move(cameraPhoto)) {}
+    : galleryFolder_(std::move(galleryFolder)), cameraPhoto_(std::move(cameraPhoto)) {
+    removeStaleDrafts(galleryFolder_);
+}
 
 bool DesktopHost::call(const HostRequest& request) {
     const std::string argument = request.argument.value_or("");

@@ -1,17 +1,57 @@
 #include "desktop/Folders.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
 
+#include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <pwd.h>
-#include <regex>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace velvetine {
 namespace {
+
+/// The blanks of a shell line.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+/// The folder that a line sets after its '=', or nothing if it cannot be used.
+std::optional<fs::path> folderOf(std::string_view setting) {
+    constexpr std::string_view kHome = "$HOME";
+    if (!setting.starts_with('"') || setting.size() < 2 || !setting.ends_with('"')) {
+        return std::nullopt;
+    }
+    std::string_view value = setting.substr(1, setting.size() - 2);
+    constexpr std::string_view kNoPathHolds("\r\n\0", 3);
+    if (value.size() > PATH_MAX || value.find_first_of(kNoPathHolds) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    if (value.starts_with(kHome)) {
+        value.remove_prefix(kHome.size());
+        if (value.starts_with('/')) {
+            value.remove_prefix(1);
+        }
+        return fs::path(value);
+    }
+    if (value.starts_with('/')) {
+        return fs::path(value);
+    }
+    return std::nullopt;
+}
 
 /// XDG counts a relative path as not set.
 fs::path absolutePathIn(const char* variable) {
@@ -35,18 +75,40 @@ fs::path baseFolder(const char* variable, const char* inHome) {
 }
 
 fs::path picturesFolder() {
-    const std::regex setting(R"re(\s*XDG_PICTURES_DIR="(\$HOME/?|(?=/))(.*)"\s*)re");
-    std::ifstream file(baseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
-    std::smatch match;
-    for (std::string line; std::getline(file, line);) {
-        if (std::regex_match(line, match, setting)) {
-            return home() / match.str(2); // An absolute path replaces the home folder.
+    const fs::path file = baseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs";
+    if (const auto text = engine::readFile(file)) {
+        bool unusable = false;
+        if (const auto folder = picturesFolderIn(*text, unusable)) {
+            return home() / *folder; // An absolute path replaces the home folder.
+        }
+        if (unusable) {
+            engine::logWarning("the pictures folder that " + file.string() +
+                               " names cannot be used; using the default one");
         }
     }
     return baseFolder("XDG_PICTURES_DIR", "Pictures");
 }
 
 } // namespace
+
+std::optional<fs::path> picturesFolderIn(std::string_view text, bool& unusable) {
+    constexpr std::string_view kName = "XDG_PICTURES_DIR";
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+
+        const std::string_view rest = line.substr(std::min(kName.size(), line.size()));
+        if (!line.starts_with(kName) || !(rest.empty() || rest[0] == '=' || isBlank(rest[0]))) {
+            continue; // Another setting, or a comment.
+        }
+        if (auto folder = rest.starts_with('=') ? folderOf(rest.substr(1)) : std::nullopt) {
+            return folder;
+        }
+        unusable = true;
+    }
+    return std::nullopt;
+}
 
 fs::path defaultDataFolder() {
     return baseFolder("XDG_DATA_HOME", ".local/share") / "velvetine";

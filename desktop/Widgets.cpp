@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velvetine {
 
@@ -19,7 +20,7 @@ std::shared_ptr<Sprite> createCard(Vec2 size, float cornerRadius, Color color) {
         }
     }
     image.premultiply();
-    return Sprite::create(std::make_shared<Picture>(Picture::fromImage("card", image)));
+    return Sprite::create(std::make_shared<Picture>(Picture::fromImage("card", std::move(image))));
 }
 
 std::shared_ptr<Label> createParagraph(const std::string& text, int fontSize) {

@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/base/Memory.h"
+#include "engine/files/Files.h"
+#include "engine/render/Texture.h"
 
 #include <cassert>
 #include <utility>
@@ -23,12 +26,16 @@ Engine::Engine(const Setup& setup, Application& application, HostPort& host,
                AudioDevice& audioDevice)
     : application_(application), host_(host), assets_(setup.assetFolder),
       writableFolder_(created(setup.writableFolder)), settings_(writableFolder_ / "settings.json"),
-      random_(setup.seed), audio_(audioDevice), viewport_{0, 0, setup.frameSize} {
+      random_(setup.seed), audio_(audioDevice), viewport_{0, 0, setup.frameSize},
+      surface_(setup.surface) {
     assert(current == nullptr);
     current = this;
+    removeStaleDrafts(writableFolder_);
+    application_.useSettings(&settings_);
 }
 
 Engine::~Engine() {
+    application_.useSettings(nullptr);
     audio_.stopAllEffects();
     audio_.stopMusic();
     director_ = {}; // The scenes go while they can still reach the services.
@@ -36,6 +43,7 @@ Engine::~Engine() {
 }
 
 void Engine::launch() {
+    const Settings::Batch oneWrite(settings_);
     if (!application_.launch()) {
         throw FatalError("the game failed to launch");
     }
@@ -44,14 +52,15 @@ void Engine::launch() {
 }
 
 void Engine::step() {
+    const Settings::Batch oneWrite(settings_); // On disk before the step ends, in one write.
     application_.runPostedTasks();
     director_.step();
     textures_.finishLoading();
 }
 
-void Engine::draw(const Node* overlay) {
+bool Engine::draw(const Node* overlay) {
     batch(overlay);
-    submit();
+    return submit();
 }
 
 void Engine::batch(const Node* overlay) {
@@ -63,10 +72,20 @@ void Engine::batch(const Node* overlay) {
     }
 }
 
-void Engine::submit() {
-    constexpr Pixel kBlack{0, 0, 0, 255};
-    Renderer::clear({0, viewport_}, kBlack);
-    renderer_.submit(batcher_, {0, viewport_});
+bool Engine::submit() {
+    return renderer_.drawFrame(batcher_, {0, viewport_}, surface_);
+}
+
+void Engine::setViewport(const PixelRect& viewport) {
+    viewport_ = viewport;
+    // Where the frame moved, or the surface grew, its old pixels are gone.
+    renderer_.refreshSurface();
+}
+
+void Engine::contextReplaced() {
+    Texture::remakeAll();
+    renderer_.remakeForNewContext();
+    returnFreeMemory(); // What the pictures were decoded in.
 }
 
 Vec2 Engine::toDesignSpace(Vec2 surfacePoint) const {

@@ -18,7 +18,8 @@ namespace engine {
 /// randomness, and time by calling step), so a run can be replayed exactly.
 ///
 /// There is one at a time. It is made, used and destroyed on one thread, on which a GL ES 2 context
-/// is current all the while.
+/// is current all the while. The host may replace that context between two frames, and then calls
+/// contextReplaced().
 class Engine {
 public:
     struct Setup {
@@ -26,6 +27,7 @@ public:
         std::filesystem::path writableFolder; ///< Created if need be.
         PixelSize frameSize;
         std::uint32_t seed = 0;
+        Surface surface = Surface::ShowsTheLastFrame;
     };
 
     /// Throws FatalError if the asset folder cannot be read. The arguments must outlive the engine.
@@ -38,19 +40,28 @@ public:
     /// fails.
     void launch();
 
-    /// Advances the game by one frame. In the background only the posted tasks run.
+    /// Advances the game by one frame. In the background only the posted tasks run. What it
+    /// changes in the settings store is on disk when it returns, as after the launch.
     void step();
 
-    /// Draws the running scene on the host's surface, and the host's own `overlay` over it.
-    void draw(const Node* overlay = nullptr);
+    /// Brings the host's surface up to date with the running scene, and the host's own `overlay`
+    /// over it. Only what changed since the last frame is drawn. Gives whether the surface was
+    /// drawn on and must be presented, which is never when nothing changed, unless the surface
+    /// needs every frame.
+    bool draw(const Node* overlay = nullptr);
     /// The two halves of draw(), for timing them apart: the first makes no GL call.
     void batch(const Node* overlay = nullptr);
-    void submit();
-    /// What was drawn last.
+    bool submit();
+    /// What is on the surface.
     Image readFrame() const { return Renderer::read({0, viewport_}); }
 
+    /// A new GL context has been made current in place of the one the engine drew with, which went
+    /// with all that it held. Makes every texture, program and framebuffer again, so that the next
+    /// draw gives the frame that the last one gave. Nothing else changes.
+    void contextReplaced();
+
     /// The block of the surface that is the frame, measured from the lower left corner.
-    void setViewport(const PixelRect& viewport) { viewport_ = viewport; }
+    void setViewport(const PixelRect& viewport);
     /// From pixels of the surface, measured from the lower left corner, to the design space.
     Vec2 toDesignSpace(Vec2 surfacePoint) const;
 
@@ -92,6 +103,7 @@ private:
     Input input_;
     Director director_;
     PixelRect viewport_;
+    Surface surface_;
     bool inBackground_ = false;
 };
 

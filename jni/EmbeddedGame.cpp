@@ -14,14 +14,27 @@ void EmbeddedGame::surfaceCreated(const std::string& assetFolder,
                                   const std::string& writableFolder) {
     const std::scoped_lock lock(engineLifetime_);
     if (engine_) {
-        throw std::logic_error("the game runs already, and cannot move to another GL context");
+        contextReplaced();
+        return;
     }
     if (!audioDevice_) {
         audioDevice_ = openMixer();
     }
-    engine_.emplace(Engine::Setup{assetFolder, writableFolder, {}, std::random_device()()},
-                    application_, host_, *audioDevice_);
+    // The host's view presents itself after every frame, and leaves a buffer of no known content.
+    engine_.emplace(
+        Engine::Setup{
+            assetFolder, writableFolder, {}, std::random_device()(), Surface::NeedsEveryFrame},
+        application_, host_, *audioDevice_);
     drawingThread_ = std::this_thread::get_id();
+}
+
+void EmbeddedGame::contextReplaced() {
+    // A new context may come with a new drawing thread, but never from within a frame.
+    if (driving_) {
+        throw std::logic_error("the game cannot be driven from within one of its requests");
+    }
+    drawingThread_ = std::this_thread::get_id();
+    drive([&] { engine_->contextReplaced(); });
 }
 
 void EmbeddedGame::surfaceChanged(PixelSize size) {
@@ -105,9 +118,10 @@ void EmbeddedGame::drive(const std::function<void()>& operation) {
         throw std::logic_error("the game cannot be driven from within one of its requests");
     }
     struct Turn {
-        bool& driving;
+        std::atomic<bool>& driving;
         ~Turn() { driving = false; }
-    } const turn{driving_ = true};
+    } const turn{driving_};
+    driving_ = true;
     operation();
 }
 

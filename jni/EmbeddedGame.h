@@ -42,6 +42,8 @@ public:
     }
 
 private:
+    /// The host has made a new context current, maybe on a new thread, for the running game.
+    void contextReplaced();
     /// Runs one of the host's calls, if there is a game and it is the caller's turn.
     void drive(const std::function<void()>& operation);
 
@@ -54,7 +56,8 @@ private:
     std::optional<engine::Engine> engine_;
     /// No thread while there is no engine.
     std::atomic<std::thread::id> drawingThread_;
-    bool driving_ = false;
+    /// Read by a thread that brings a new context.
+    std::atomic<bool> driving_ = false;
     bool launched_ = false;
     /// Empty until the first frame after the launch or a pause.
     std::optional<engine::FramePacer> pacer_;

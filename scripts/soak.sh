@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
 source "$root/scripts/build.sh"
-ensure_packages "${game_packages[@]}"
+ensure_packages "${game_packages[@]}" "${test_packages[@]}"
 
 # Usage: test_under SANITIZERS CTEST_OPTION...
 test_under() {

@@ -4,7 +4,8 @@ set -euo pipefail
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
 source "$root/scripts/build.sh"
 
-ensure_packages "${game_packages[@]}" clang-tidy-16
+ensure_packages "${game_packages[@]}" "${test_packages[@]}" clang-tidy-16
+configure_all
 build velvetine
 cd "$root"
 find engine Classes desktop jni tools -name '*.cpp' -print0 |

@@ -1,5 +1,6 @@
 #include "app/AndroidJNI.h"
 
+#include "app/BannerText.h"
 #include "app/HostContract.h"
 #include "app/Prelude.h"
 #include "app/SharedState.h"
@@ -8,8 +9,6 @@
 #include "engine/host/HostPort.h"
 #include "engine/scene/Director.h"
 
-#include <cstdlib>
-
 namespace velvetine {
 namespace {
 
@@ -17,13 +16,10 @@ void onFrameLoop(std::function<void()> task) {
     Application::current().post(std::move(task));
 }
 
-std::optional<int> parsePercent(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || value < 0 || value > 100) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+/// The host may write the same key itself straight after calling back, so a callback's own writes
+/// cannot wait for the frame loop.
+void storeAtOnce(const std::function<void(Settings&)>& change) {
+    Application::current().changeSettings(change);
 }
 
 /// Squeezes the running scene away from the banner. The next scene starts at full height again.
@@ -42,19 +38,18 @@ void BannerSpaceScale() {
 }
 
 void reportVideoAd(const char* message, bool available) {
-    onFrameLoop([=] {
-        host().showAlert(message, message);
-        settings().setBool(setting::kVideoAdAvailable, available);
-    });
+    onFrameLoop([=] { host().showAlert(message, message); });
+    storeAtOnce([=](Settings& store) { store.setBool(setting::kVideoAdAvailable, available); });
 }
 
 } // namespace
 
 void AndroidJNI::ScaleMyView(std::string percent) {
     onFrameLoop([text = std::move(percent)] {
-        const auto value = parsePercent(text);
+        const auto value = bannerPercentOf(text);
         if (!value) {
-            logWarning("ScaleMyView ignores \"" + text + "\", which is not a number from 0 to 100");
+            logWarning(formatted("ScaleMyView ignores \"%s\", which is not a number from %d to 100",
+                                 text.c_str(), kFewestBannerPercent));
             return;
         }
         ScalePixels = static_cast<float>(*value + 1);
@@ -64,8 +59,9 @@ void AndroidJNI::ScaleMyView(std::string percent) {
 }
 
 void AndroidJNI::CamaraCallback() {
+    storeAtOnce(
+        [](Settings& store) { store.setInteger(setting::kPhotoTake, setting::kSignalled); });
     onFrameLoop([] {
-        settings().setInteger(setting::kPhotoTake, setting::kSignalled);
         logDebug("camara final redirect");
         logDebug("IMAGE CAPTURED");
     });

@@ -3,10 +3,13 @@
 #include <string>
 
 /// The callbacks of the host's bridge class. Any thread may call them at any time after the start
-/// hook; each takes effect on the frame loop, at the start of its next frame.
+/// hook. The keys that the camera and video-ad callbacks set are written at once, so that they keep
+/// their order among the host's own writes. The rest, the banner's squeeze and its record among
+/// them, takes effect on the frame loop, at the start of its next frame.
 namespace velvetine::AndroidJNI {
 
-/// The banner leaves the game `percent` of the screen's height, as decimal text from 0 to 100.
+/// The banner leaves the game `percent` of the screen's height, as plain decimal text from
+/// kFewestBannerPercent to 100. Other text is ignored with a warning.
 void ScaleMyView(std::string percent);
 /// The camera view has stored its photo.
 void CamaraCallback();

@@ -6,6 +6,9 @@
 #include "hair_salon/SalonDepth.h"
 #include "toolkit/Factories.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace velvetine {
 namespace {
 
@@ -30,7 +33,9 @@ std::shared_ptr<HairSalon> HairSalon::create() {
     hairPictures.emplace_back(Hairdresser::kColourSparkle);
     textures().loadTogether(hairPictures);
     textures().loadTogether(SalonFace::pictures());
-    textures().loadTogether(SalonPanel::pictures());
+    std::vector<std::string> toolPictures = SalonPanel::pictures();
+    std::ranges::copy(HeldTool::pictures(), std::back_inserter(toolPictures));
+    textures().loadTogether(toolPictures);
     return std::make_shared<HairSalon>();
 }
 
@@ -84,9 +89,15 @@ void HairSalon::pressButton(Sprite& button, const Route& route) {
 }
 
 void HairSalon::replaceScene() {
+    hairdresser_.letGoOfTool();
     stopAllActions();
     audio().stopAllEffects();
     leave(exitTarget);
+}
+
+void HairSalon::backKeyReleased() {
+    hairdresser_.letGoOfTool();
+    Activity::backKeyReleased();
 }
 
 HairSalon::Claim HairSalon::touchBegan(const Touch& touch) {

@@ -24,6 +24,8 @@ public:
 
     const Hair& hair() const { return hair_; }
 
+    void backKeyReleased() override;
+
 private:
     Claim touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;

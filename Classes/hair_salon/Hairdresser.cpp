@@ -38,7 +38,8 @@ Hairdresser::Hairdresser(Node& salon, Hair& hair, Lather& lather)
       dryerParticle(
           AddParticle(&salon, "drier.plist", kParked, false, false, SalonDepth::kAirAndMagic)),
       oilParticle(
-          AddParticle(&salon, "magic.plist", kParked, false, false, SalonDepth::kAirAndMagic)) {
+          AddParticle(&salon, "magic.plist", kParked, false, false, SalonDepth::kAirAndMagic)),
+      heldTool_(salon) {
     showerHead->setAnchor({1, 0.3f});
 }
 
@@ -48,10 +49,12 @@ void Hairdresser::putToolsAway() {
         node->setPosition(kParked);
     }
     hitCursor->setScale(POSAVG);
+    heldTool_.putAway();
 }
 
 void Hairdresser::apply(HairTool tool, const Drag& drag, Color dye) {
     const Vec2 worldPoint = salon_.toWorld(drag.point);
+    heldTool_.hold(tool, drag.point, dye);
     switch (tool) {
     case HairTool::Shampoo: return Shampoo_Method(worldPoint);
     case HairTool::Towel: return Towel_Method(drag);

@@ -2,6 +2,7 @@
 
 #include "hair_salon/Hair.h"
 #include "hair_salon/HairTool.h"
+#include "hair_salon/HeldTool.h"
 #include "hair_salon/Lather.h"
 
 namespace velvetine {
@@ -28,6 +29,8 @@ public:
     /// Moves the unseen cursor that marks where the hair is being worked on.
     void aimAt(Vec2 point) { hitCursor->setPosition(point); }
     void putToolsAway();
+    /// Takes the tool out of the player's hand, as when the screen leaves under her finger.
+    void letGoOfTool() { heldTool_.putAway(); }
 
 private:
     void Shampoo_Method(Vec2 worldPoint);
@@ -59,6 +62,7 @@ private:
     Node* showerParticle;
     Node* dryerParticle;
     Node* oilParticle;
+    HeldTool heldTool_;
 };
 
 } // namespace velvetine

@@ -1,11 +1,9 @@
 #include "toolkit/Capture.h"
 
 #include "app/HostContract.h"
-#include "app/SharedState.h"
 #include "app/demoClass.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 
 namespace velvetine {
 
@@ -24,10 +22,9 @@ bool saveCapture(const Node& subject, std::string_view fileName, Alpha alpha,
 }
 
 void shareScreenshot(const Layer& screen, const std::vector<Node*>& leftOut) {
-    // The banner squeezes the scene, whose transform a capture of the screen leaves out.
-    const bool saved = saveCapture(screen, picture_file::kShared, Alpha::Drop, leftOut);
-    director().runningScene()->setScaleY(ScalePixels / 100);
-    if (saved) {
+    // The banner squeezes the scene, whose transform a capture of the screen leaves out. So the
+    // scene needs no unsqueezing for it, and keeps whatever the banner did to it, or did not.
+    if (saveCapture(screen, picture_file::kShared, Alpha::Drop, leftOut)) {
         demoClass::Open_Share_Sheet();
     }
 }

@@ -3,6 +3,7 @@
 #include "app/GoogleAnalytics.h"
 #include "app/demoClass.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 
 #include <utility>
 
@@ -13,7 +14,19 @@ Screen::Screen() {
 }
 
 void Screen::Touch_Enable() {
-    input().setEnabled(true);
+    // What a screen had scheduled must not open input under its fade out.
+    if (!runsWithoutInput()) {
+        input().setEnabled(true);
+    }
+}
+
+bool Screen::runsWithoutInput() const {
+    const Scene* interactive = director().interactiveScene();
+    const Node* node = this;
+    while (node != interactive && node->parent() != nullptr) {
+        node = node->parent();
+    }
+    return node != interactive && node == director().runningScene();
 }
 
 void Screen::Touch_Disable() {

@@ -9,7 +9,8 @@ namespace velvetine {
 /// constructor; its timers and actions start when its scene is entered.
 class Screen : public Layer {
 public:
-    // These work the one switch for all touches and keys, whichever screen they are called on.
+    // These work the one switch for all touches and keys, whichever screen they are called on. A
+    // screen that is running but no longer gets input, as while it fades out, cannot switch it on.
     void Touch_Enable();
     void Touch_Disable();
     /// Switches input off, and on again after `seconds` or when an earlier lock ends.
@@ -29,6 +30,9 @@ protected:
     Vec2 pointOf(const Touch& touch) const { return toLocal(touch.location); }
 
 private:
+    /// It is on screen but gets no input: it fades out, or has named the screen that follows.
+    bool runsWithoutInput() const;
+
     bool leaving_ = false;
 };
 

@@ -1,6 +1,9 @@
 """Named values, colour arithmetic and gradients written in one line."""
 
+import math
 import re
+
+import numpy as np
 
 from lxml import etree
 from PIL import ImageColor
@@ -43,6 +46,36 @@ def substitute(text, values):
     while changed:
         text, changed = re.subn(r"\b(mix|dark|light)\(([^()]*)\)", _colour_function, text)
     return text
+
+
+_RED, _GREEN = np.array([2, -1, -1]) / math.sqrt(6), np.array([0, 1, -1]) / math.sqrt(2)
+
+
+def _one_hue(colour, hue, boost):
+    rgb = np.array(_rgb(colour), dtype=float)
+    grey = rgb.mean()
+    chroma = np.hypot(rgb @ _RED, rgb @ _GREEN)
+    if chroma < 8:  # white, grey and black trim stay as they are
+        return colour
+    chroma *= boost
+    towards = math.cos(hue) * _RED + math.sin(hue) * _GREEN
+    room = min((255 - grey) / t if t > 0 else grey / -t for t in towards if abs(t) > 1e-9)
+    rgb = grey + min(chroma, room) * towards
+    return "#" + "".join(f"{round(c):02x}" for c in rgb)
+
+
+def one_hue(text, family):
+    """Every colour in a paint turned to the hue of the family's colour, keeping its lightness and strength.
+
+    The family is 'colour' or 'colour boost': a boost above 1 makes the colours stronger."""
+    colour, *boost = family.split()
+    if colour == "none":
+        return text
+    rgb = np.array(_rgb(colour), dtype=float)
+    hue = math.atan2(rgb @ _GREEN, rgb @ _RED)
+    boost = float(boost[0]) if boost else 1.0
+    return re.sub(r"#[0-9a-fA-F]{6}\b|#[0-9a-fA-F]{3}\b|\b(?:white|black)\b",
+                  lambda match: _one_hue(match[0], hue, boost), text)
 
 
 def colour_and_opacity(text):

@@ -19,6 +19,8 @@ NOT_DRAWN = {"defs", "let", "title", "desc", "linearGradient", "radialGradient",
              "pattern"}
 # What applies to an element as a whole, after its copies and its shading are made.
 WHOLE = ("transform", "opacity", "blur", "shade", "drop", "filter", "mask", "clip-path", "style")
+# What holds colours.
+PAINTS = {"fill", "stroke", "shade", "drop", "stop-color", "flood-color", "color"}
 EVERYWHERE = {"x": "-4000", "y": "-4000", "width": "8000", "height": "8000"}
 
 
@@ -43,6 +45,14 @@ class Scope:
         if "$" not in text and "(" not in text:
             return text
         return paint.substitute(text, {**palette(), **self.values})
+
+    def paint(self, name, text):
+        """An attribute's value filled in, in one hue where the scope's 'one-hue' names a family."""
+        text = self.fill_in(text)
+        family = self.values.get("one-hue", "none")
+        if name in PAINTS and family.split()[0] != "none":
+            text = paint.one_hue(text, self.fill_in(family))
+        return text
 
 
 @functools.cache
@@ -101,7 +111,7 @@ class Expander:
         pairs = [pair.split(":", 1) for pair in element.get("let", "").split(";") if pair.strip()]
         given = {name.strip(): scope.fill_in(value.strip()) for name, value in pairs}
         scope = replace(scope, values={**scope.values, **given})
-        attributes = {name: scope.fill_in(value) for name, value in element.items() if name not in ("id", "let")}
+        attributes = {name: scope.paint(name, value) for name, value in element.items() if name not in ("id", "let")}
 
         if element.tag == "picture":
             inner = Expander()
@@ -138,8 +148,10 @@ class Expander:
                 attributes["transform"] = f"translate({attributes.pop('x', 0)} {attributes.pop('y', 0)})"
             return group([] if part is None else [part], attributes)
         if element.tag == "tress":
+            # Hair's own shades are one family already, and its sheen is warmer than its colour.
             colours = [scope.fill_in(f"${name}") for name in hair.COLOURS]
-            return self.expand(hair.tress(attributes, colours, float(scope.fill_in("$line"))), scope)
+            natural = replace(scope, values={**scope.values, "one-hue": "none"})
+            return self.expand(hair.tress(attributes, colours, float(scope.fill_in("$line"))), natural)
         children = self.children(element, scope)
         if element.tag == "repeat":
             return repeated(children, attributes)

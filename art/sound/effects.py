@@ -11,7 +11,7 @@ import numpy as np
 import band
 import dsp
 from dsp import TAU, bell, blip, clock, curve, flutter, hertz, mix, noise, pan, ring, scatter, swell, swept_noise
-from dsp import tick, tone, wrap
+from dsp import strike, tick, tone, wrap
 
 
 @dataclass
@@ -108,13 +108,14 @@ def panel_slide(rng):
     return mix((0, swish(rng, 0.3, 500, 2400, peak=0.55)), (0.25, 0.9 * blip(420, 260, 0.012)))
 
 
-@once("Tool Entry & Exit 1.mp3", lufs=-38, seconds=0.15)
+@once("Tool Entry & Exit 1.mp3", lufs=-31, seconds=0.15)
 def tool_pop_in(rng):
     """Four tools play this at the same instant, which makes it 12 dB louder."""
-    return tone(curve(0.13, (0, 330), (1, hertz("A5"))), (1, 0.2)) * swell(0.13, 0.3)
+    pop = tone(curve(0.13, (0, 520), (1, hertz("A6"))), (1, 0.45, 0.25)) * swell(0.13, 0.25)
+    return mix((0, pop), (0, 0.15 * tick(rng, 3000, 8000, 0.004)))
 
 
-@once("Tool Entry & Exit 4.mp3", lufs=-27, seconds=0.6)
+@once("Tool Entry & Exit 4.mp3", lufs=-25, seconds=0.6)
 def tray_of_bottles(rng):
     def glass(note):
         return ring(0.04, (hertz(note), 1), (2.32 * hertz(note), 0.3))
@@ -175,11 +176,16 @@ FLOURISHES = [
 
 
 def flourish(program, notes):
-    return lambda rng: dsp.reverb(instrument(program, notes, 0.075), 0.7, 0.25)
+    """The notes, with a shimmer above them that her voice leaves clear."""
+    def recipe(rng):
+        shimmer = dsp.at_loudness(glitter(rng, 0.25, 5), -20)
+        return dsp.reverb(mix((0, instrument(program, notes, 0.075)), (0.02, 0.7 * shimmer)), 0.7, 0.25)
+
+    return recipe
 
 
 for number, score in enumerate(FLOURISHES):
-    once(f"makeup_vocal{number}.mp3", lufs=-31, seconds=0.8)(flourish(*score))
+    once(f"makeup_vocal{number}.mp3", lufs=-27, seconds=0.8)(flourish(*score))
 
 
 # The spa
@@ -234,11 +240,11 @@ def gel_patch_patted_on(rng):
     return mix((0, pat(290)), (0.13, 0.8 * pat(350)), (0.14, 0.12 * swish(rng, 0.2, 1500, 900)))
 
 
-@once("dark circle Remove.mp3", lufs=-35, seconds=0.6)
+@once("dark circle Remove.mp3", lufs=-29, seconds=0.6)
 def gel_patch_peeled(rng):
-    """Heard up to three times at the same instant."""
-    peel = (rasp(rng, 0.3, 45, 130, 500, 2200) + 0.3 * swish(rng, 0.3, 600, 1800)) * swell(0.3, 0.75)
-    return mix((0, peel), (0.27, 1.2 * blip(600, 1250, 0.02)))
+    """Both patches come off at once, while she speaks, so the peel crackles above her voice."""
+    peel = (rasp(rng, 0.3, 45, 130, 2500, 8000) + 0.3 * swish(rng, 0.3, 3000, 6000)) * swell(0.3, 0.75)
+    return mix((0, peel), (0.27, 1.2 * blip(1200, 2600, 0.02)))
 
 
 @once("blackhead apply.mp3", lufs=-27, seconds=0.5)
@@ -265,9 +271,14 @@ def powder_dabs(rng, seconds):
 
 @loop("steam machine.mp3", lufs=-27, seconds=4)
 def steamer(rng, seconds):
-    """Slow breaths of steam over simmering water."""
-    breath = wide_noise(rng, seconds, 1100, 3800) * throb(seconds, 3, 0.6)[:, None]
-    return mix((0, breath), (0, 2.2 * scatter(rng, seconds, 110, lambda: bubble(rng, 170, 480))))
+    """A soft, high hiss that breathes slowly, over water bubbling gently in the tank."""
+    hiss = wide_noise(rng, seconds, 4500, 11000) * (throb(seconds, 2, 0.45) * flutter(rng, seconds, 3, 0.15))[:, None]
+    def gurgle():
+        pitch = rng.uniform(140, 320)
+        return mix((0, blip(pitch, 1.9 * pitch, 0.03)), (0.04, 0.5 * blip(1.3 * pitch, 2.2 * pitch, 0.02)))
+
+    bubbling = scatter(rng, seconds, 26, gurgle)
+    return mix((0, 0.45 * hiss), (0, 2.2 * dsp.band(bubbling, 100, 1200)))
 
 
 @loop("spray.mp3", lufs=-28, seconds=2)
@@ -286,10 +297,21 @@ def mist(rng, seconds):
 
 @loop("Shower.mp3", lufs=-26, seconds=4)
 def shower(rng, seconds):
-    rush = wide_noise(rng, seconds, 1100, 6500) * flutter(rng, seconds, 25, 0.12)[:, None]
-    patter = scatter(rng, seconds, 900, lambda: bubble(rng, 1100, 4200))
-    drips = scatter(rng, seconds, 60, lambda: bubble(rng, 450, 1100))
-    return mix((0, 0.36 * rush), (0, 0.75 * patter), (0, 0.9 * drips))
+    """Water running out of the head, drops pattering on her hair, and now and then a splash."""
+    stream = wide_noise(rng, seconds, 2000, 9000) * flutter(rng, seconds, 60, 0.35)[:, None]
+
+    def drop():
+        pitch = np.exp(rng.uniform(np.log(700), np.log(3200)))
+        return mix((0, blip(pitch, 2.2 * pitch, 1.2 / pitch + 0.004)), (0, 0.3 * tick(rng, 2500, 8000, 0.002)))
+
+    def splash():
+        decay = rng.uniform(0.02, 0.05)
+        spray = tick(rng, 900, 7000, decay) * flutter(rng, 7 * decay + 0.05, 200, 0.6)[: len(strike(decay))]
+        return mix((0, spray), (0.005, 0.6 * scatter(rng, 0.06, 5, drop)))
+
+    drops = scatter(rng, seconds, 160, drop)
+    splashes = scatter(rng, seconds, 9, splash)
+    return mix((0, 0.12 * stream), (0, 0.8 * drops), (0, 0.9 * splashes))
 
 
 @loop("shampoo rub.mp3", lufs=-27, seconds=2.4)
@@ -314,9 +336,11 @@ def towel(rng, seconds):
 
 @loop("hair dryer.mp3", lufs=-26, seconds=3)
 def dryer(rng, seconds):
-    air = wide_noise(rng, seconds, 250, 2200) * throb(seconds, 2, 0.15)[:, None]
-    whine = motor(seconds, "D6", (1, 0.25))
-    return mix((0, air), (0, 0.5 * motor(seconds, "D3", (0.6, 1, 0.5, 0.3))), (0, 0.2 * whine))
+    """A small fast motor with a clear whine, its fan's hum, and the air it blows."""
+    whine = motor(seconds, "C6", (1, 0.3, 0.1), waver=0.002, wavers=1)
+    hum = motor(seconds, "F4", (1, 0.5, 0.35, 0.2, 0.1), waver=0.002, wavers=1)
+    air = wide_noise(rng, seconds, 2500, 9000) * (throb(seconds, 3, 0.15) * flutter(rng, seconds, 8, 0.1))[:, None]
+    return mix((0, 0.5 * hum), (0, 0.3 * whine), (0, 0.35 * air))
 
 
 # Styling
@@ -355,10 +379,10 @@ def snips(rng, seconds):
 
 @loop("hair trimmer.mp3", lufs=-28, seconds=2)
 def clippers(rng, seconds):
-    """A low, steady buzz with chattering blades."""
-    buzz = motor(seconds, "A2", [1 / n**0.9 for n in range(1, 25)], waver=0.003, wavers=3)
-    blades = noise(rng, seconds, 1800, 4500) * throb(seconds, round(hertz("A2") * seconds), 1)
-    return dsp.band(buzz, 180, 2200) + 0.13 * blades
+    """A blade that a magnet shakes to and fro: a hard, rattling buzz."""
+    buzz = motor(seconds, "A2", [(1 if n % 2 else 0.35) / n**0.6 for n in range(1, 40)], waver=0.0)
+    rattle = noise(rng, seconds, 2500, 7000) * throb(seconds, round(hertz("A2") * seconds), 1) ** 4
+    return dsp.band(np.tanh(2.5 * buzz), 120, 3500) + 0.12 * rattle
 
 
 @loop("laser.mp3", lufs=-28, seconds=2.1)

@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ../../scripts/packages.sh
 
-ensure_packages libsdl2-mixer-2.0-0 pocketsphinx pocketsphinx-en-us \
+ensure_packages festival festvox-us-slt-hts libsdl2-mixer-2.0-0 pocketsphinx pocketsphinx-en-us \
     python3-matplotlib python3-mido python3-numpy python3-scipy
-/usr/bin/python3 measure.py
+OPENBLAS_NUM_THREADS=1 /usr/bin/python3 measure.py

@@ -1,8 +1,11 @@
 """Speaks the lines of lines.txt.
 
-Festival turns the words into phones, and the voice's own model gives their lengths, spectra and
-pitch. The model reads in a level, serious way, so lengths and pitch are redrawn before any sound
-is made. Shifting the finished sound would shift the vowels too, and make the words hard to catch.
+Festival turns the words into phones, and the voice's own model gives their lengths. Those are
+redrawn before the model speaks: the line slows to a child's pace, stressed vowels linger, and the
+consonants that open a word are drawn out and lifted so that no word blurs at its start. The pitch
+is set with the engine's own controls, a little higher than the model's and with its rise and fall
+widened, higher still for praise. Shifting the finished sound would shift the vowels too, and make
+the words hard to catch.
 """
 
 import re
@@ -13,26 +16,25 @@ from pathlib import Path
 
 import numpy as np
 from scipy import ndimage, signal
+from scipy.io import wavfile
 
 import dsp
-from dsp import RATE, TAU
+from dsp import RATE
 
 MODEL = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
-MODEL_RATE = 32000
-MODEL_WARP = 0.45
-MODEL_COEFFICIENTS = 45
-FRAME_SECONDS = 0.005
 LABEL_TICKS = 10_000_000  # in a second
 
 LUFS = -18
-BASE_PITCH = 200  # Hz
-LILT = 1.25  # widens the model's own rise and fall
-STRESS_RISE = 4.5  # semitones
-CRY_RISE = 7  # semitones, in a sentence of one word
-QUESTION_RISE = 7  # semitones
-PACE = 1.06  # stretches every phone
-SHORT_LINE_PACE = 1.18  # three words or fewer give the listener no second chance
-PAUSE = 0.14  # seconds between sentences
+SYLLABLES_A_SECOND = 3.4  # slower than the model; slower still, and the words start to smear
+CRY_SYLLABLES_A_SECOND = 3.6  # a word of praise is short, and lingers on its stressed vowel
+BREATH = 0.3  # seconds between sentences, at that pace
+STRESS_STRETCH = 1.15
+CRY_STRETCH = 1.35  # the stressed vowel of a sentence of one word
+ONSET_STRETCH = 1.35  # the consonants that open a word
+ONSET_BOOST = 5  # dB
+PITCH_SHIFT = 2  # semitones over the model
+CRY_PITCH_SHIFT = 4
+LIVELINESS = 1.3  # widens the model's own rise and fall of pitch
 TWINKLE_SECONDS = 0.6
 
 PRONUNCIATIONS = {
@@ -47,7 +49,8 @@ LABEL_SCRIPT = """
 {lexicon}
 (set! sentence (SynthText "{text}"))
 (hts_dump_feats sentence hts_feats_list "{labels}")
-(mapcar (lambda (phone) (format t "%s %s %s\\n"
+(mapcar (lambda (phone) (format t "%s %s %s %s\\n"
+                          (item.name phone)
                           (item.feat phone "R:SylStructure.parent.parent.name")
                           (item.feat phone "R:SylStructure.parent.stress")
                           (item.feat phone "ph_vc")))
@@ -72,6 +75,8 @@ class Phone:
     word: str
     strong_vowel: bool
     seconds: float
+    vowel: bool = False
+    onset: bool = False  # a consonant that opens its word
 
 
 def read_lines():
@@ -81,12 +86,16 @@ def read_lines():
 
 
 def speak(line, rng):
-    """The line at an easy pace, or just as much faster as it takes to fit its time."""
+    """The line at a child's pace, or just as much faster as it takes to fit its time."""
     sentences = [(text, _phones(text)) for text in re.findall(r"[*\w][^!?]*[!?]", line.script)]
-    for pace in np.arange(PACE if len(line.words) > 3 else SHORT_LINE_PACE, 0.8, -0.02):
+    syllables = sum(phone.vowel for _, phones in sentences for phone in phones)
+    model_seconds = sum(phone.seconds for _, phones in sentences for phone in phones[1:-1])
+    rate = CRY_SYLLABLES_A_SECOND if len(line.words) < 3 else SYLLABLES_A_SECOND
+    easy = (syllables / rate - BREATH * (len(sentences) - 1)) / model_seconds
+    for pace in easy * 0.97 ** np.arange(40):
         parts = []
         for text, phones in sentences:
-            parts += [_say(text, phones, pace, rng), np.zeros(dsp.samples(PAUSE))]
+            parts += [_say(text, phones, pace), np.zeros(dsp.samples(BREATH * min(1, pace / easy)))]
         sound = dsp.at_loudness(np.concatenate(parts[:-1]), LUFS)
         if line.script.startswith("~"):
             sound = dsp.at_loudness(dsp.mix((0, _twinkle()), (TWINKLE_SECONDS, sound)), LUFS)
@@ -100,21 +109,29 @@ def _twinkle():
     return dsp.at_loudness(dsp.mix(*((0.12 * i, dsp.bell(note)) for i, note in enumerate(notes))), LUFS - 11)
 
 
-def _say(text, phones, pace, rng):
+def _say(text, phones, pace):
     stressed = [_nucleus(phones, word.lower()) for word in re.findall(r"\*([\w']+)", text)]
     is_cry = " " not in text
 
+    onsets = [i for i, phone in enumerate(phones) if phone.onset]
     lengths = np.array([phone.seconds for phone in phones]) * pace
-    lengths[stressed] *= 1.35 if is_cry else 1.15
+    lengths[stressed] *= CRY_STRETCH if is_cry else STRESS_STRETCH
+    lengths[onsets] *= ONSET_STRETCH
     edges = np.append(0, np.cumsum(lengths))
-    spectra, log_pitch = _run_model(phones, edges)
-
-    peaks = [edges[i] + 0.45 * lengths[i] for i in stressed]
-    pitch = _melody(log_pitch, peaks, is_cry, text.endswith("?"))
-    sound = _polish(_vocode(spectra, pitch, log_pitch > 0, rng))
+    sound = _run_model(phones, edges, CRY_PITCH_SHIFT if is_cry else PITCH_SHIFT)
+    sound = sound * _onset_gain(len(sound), [edges[i : i + 2] for i in onsets])
     # The first and last phones are pauses, which the model fills with room noise.
     spoken = sound[dsp.samples(edges[1] - 0.05) : dsp.samples(edges[-2] + 0.04)]
     return dsp.at_loudness(dsp.fade(dsp.trim(spoken, -50), 0.004, 0.03), LUFS)[:, 0]
+
+
+def _onset_gain(count, spans):
+    """A gain that lifts each span, rising and falling over a few milliseconds."""
+    lift = np.zeros(count)
+    for start, end in spans:
+        lift[dsp.samples(start) : dsp.samples(end)] = 1
+    lift = ndimage.gaussian_filter1d(lift, dsp.samples(0.006))
+    return dsp.gain(ONSET_BOOST * lift)
 
 
 def _nucleus(phones, word):
@@ -135,67 +152,22 @@ def _phones(text):
         timings = timed.read_text().splitlines()
     phones = []
     for fact, timing in zip(facts, timings, strict=True):
-        word, stress, vowel = fact.split()
+        name, word, stress, vowel = fact.split()
         start, end, label = timing.split()
         seconds = (int(end) - int(start)) / LABEL_TICKS
-        phones.append(Phone(label, word.lower(), stress == "1" and vowel == "+", seconds))
+        is_vowel = vowel == "+"
+        onset = name != "pau" and not is_vowel and (phones[-1].word != word.lower() or phones[-1].onset)
+        phones.append(Phone(label, word.lower(), stress == "1" and is_vowel, seconds, is_vowel, onset))
     return phones
 
 
-def _run_model(phones, edges):
-    """Each frame's mel-cepstrum and log pitch (negative when unvoiced), for phones timed by `edges`."""
+def _run_model(phones, edges, shift):
+    """The model's voice, with the phones timed by `edges` and its pitch raised by `shift` semitones."""
     ticks = np.round(edges * LABEL_TICKS).astype(int)
     with tempfile.TemporaryDirectory() as folder:
-        labels, spectra, pitch = (Path(folder, name) for name in ("labels", "spectra", "pitch"))
+        labels, wave = Path(folder, "labels"), Path(folder, "wave.wav")
         labels.write_text("".join(f"{ticks[i]} {ticks[i + 1]} {p.label}\n" for i, p in enumerate(phones)))
-        subprocess.run(["hts_engine", "-m", MODEL, "-vp", "-om", spectra, "-of", pitch, labels], check=True)
-        return np.fromfile(spectra, np.float32).reshape(-1, MODEL_COEFFICIENTS), np.fromfile(pitch, np.float32)
-
-
-def _melody(log_pitch, peaks, is_cry, is_question):
-    """Each frame's pitch in Hz: the model's own contour, with a hill on every stressed vowel."""
-    time = np.arange(len(log_pitch)) * FRAME_SECONDS
-    voiced = log_pitch > 0
-    own = np.interp(time, time[voiced], log_pitch[voiced] - np.median(log_pitch[voiced])) * 12 / np.log(2)
-    own = ndimage.gaussian_filter1d(np.clip(own, -3, 2.5), 3)
-
-    hills = [np.exp(-(((time - peak) / np.where(time < peak, 0.13, 0.19)) ** 2)) for peak in peaks]
-    hill = np.max(hills, axis=0)
-    semitones = own / 2 + CRY_RISE * hill if is_cry else LILT * own + STRESS_RISE * hill
-    if is_question:
-        semitones += QUESTION_RISE * np.clip(1 - (time[voiced][-1] - time) / 0.28, 0, 1)
-    return BASE_PITCH * 2 ** (semitones / 12)
-
-
-def _vocode(spectra, pitch, voiced, rng):
-    """One pulse a period through that moment's spectrum; breath replaces its buzz in the treble."""
-    size = 2048
-    frequency = np.fft.rfftfreq(size, 1 / RATE)
-    angle = np.minimum(TAU * frequency / MODEL_RATE, np.pi)
-    warped = angle + 2 * np.arctan(MODEL_WARP * np.sin(angle) / (1 - MODEL_WARP * np.cos(angle)))
-    basis = np.exp(-1j * np.outer(np.arange(MODEL_COEFFICIENTS), warped))
-    breath = np.interp(frequency, [0, 2500, 5000, 8000], [0.01, 0.08, 0.4, 0.85])
-    lead = 128  # samples of room before each pulse
-
-    frame_length = FRAME_SECONDS * RATE
-    sound = np.zeros(int(len(spectra) * frame_length) + size)
-    position = 0.0
-    while (frame := position / frame_length) < len(spectra) - 1:
-        index, blend = int(frame), frame % 1
-        tract = np.exp(((1 - blend) * spectra[index] + blend * spectra[index + 1]) @ basis)
-        period = RATE / np.interp(frame, range(len(pitch)), pitch) if voiced[index] else frame_length / 2
-        source = np.fft.rfft(rng.standard_normal(int(position + period) - int(position)), size)
-        if voiced[index]:
-            source = source * breath + np.sqrt(period * (1 - breath**2))
-        delay = np.exp(-1j * TAU * frequency / RATE * (lead + position % 1))
-        sound[int(position) : int(position) + size] += np.fft.irfft(tract * source * delay)
-        position += period
-    return sound[lead:] / np.abs(sound).max()
-
-
-def _polish(sound):
-    """Brings the consonants forward and evens the syllables, for a phone's small speaker."""
-    sound = dsp.band(sound, 120, 12000, 4)
-    sound += 0.6 * dsp.band(sound, 1800, 6000)
-    power = signal.fftconvolve(sound**2, signal.windows.hann(dsp.samples(0.06)), "same")
-    return sound * np.maximum(power / power.max(), dsp.gain(-24)) ** -0.15
+        options = ["-vp", "-fm", str(shift), "-jf", str(LIVELINESS), "-ow", wave]
+        subprocess.run(["hts_engine", "-m", MODEL, *options, labels], check=True)
+        rate, sound = wavfile.read(wave)
+    return signal.resample_poly(sound / 32768, RATE // 100, rate // 100)

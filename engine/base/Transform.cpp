@@ -39,9 +39,6 @@ Vec2 Transform::unapply(Vec2 point) const {
 }
 
 Rect Transform::bounds(const Rect& rect) const {
-    if (isFlat()) {
-        return kEmptyRect;
-    }
     const Vec2 across = xAxis * rect.size.x;
     const Vec2 up = yAxis * rect.size.y;
     const Vec2 toLowerLeft{std::min(across.x, 0.0f) + std::min(up.x, 0.0f),

@@ -21,7 +21,8 @@ struct Transform {
     /// The point that maps to `point`, or kNowhere if the map is flat.
     Vec2 unapply(Vec2 point) const;
 
-    /// The upright box round the mapped rectangle, or kEmptyRect if the map is flat.
+    /// The upright box round the mapped rectangle. A flat map gives a box of no width or no height,
+    /// which still meets whatever holds it, edges included.
     Rect bounds(const Rect& rect) const;
 
     /// Whether it squashes the plane to a line or a point, as a scale of 0 does.

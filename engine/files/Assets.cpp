@@ -6,8 +6,15 @@
 #include "engine/files/Files.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine {
+namespace {
+
+/// Pictures are read again on every core when a GL context is replaced.
+std::mutex faultsLock;
+
+} // namespace
 
 Assets::Assets(const std::filesystem::path& folder) {
     std::error_code error;
@@ -39,6 +46,7 @@ std::optional<std::string> Assets::read(std::string_view name) {
 }
 
 void Assets::reportFault(std::string_view name, std::string_view fault) {
+    const std::scoped_lock lock(faultsLock);
     if (faulty_.insert(lowerCased(name)).second) {
         logError("asset \"" + std::string(name) + "\": " + std::string(fault));
     }

@@ -21,7 +21,8 @@ public:
     /// The asset's bytes. A missing or unreadable one is reported.
     std::optional<std::string> read(std::string_view name);
 
-    /// Logs what is wrong with an asset, once for each name.
+    /// Logs what is wrong with an asset, once for each name. Like find() and read(), any thread may
+    /// call it.
     void reportFault(std::string_view name, std::string_view fault);
 
     bool hadFault() const { return !faulty_.empty(); }

@@ -4,6 +4,8 @@
 #include "engine/base/Text.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -17,6 +19,25 @@ namespace {
 /// The hidden file that is filled before it takes the real name. Two running games never share one.
 fs::path draftFor(const fs::path& path) {
     return path.parent_path() / formatted(".%s.%d.part", path.filename().c_str(), ::getpid());
+}
+
+/// The process that named a draft, if `name` is one.
+std::optional<pid_t> draftOwner(std::string_view name) {
+    constexpr std::string_view kEnd = ".part";
+    if (!name.starts_with('.') || !name.ends_with(kEnd)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(kEnd.size());
+    const std::size_t dot = name.rfind('.');
+    const std::string_view digits = name.substr(dot + 1);
+    pid_t owner = 0;
+    if (dot == std::string_view::npos || dot < 2 || digits.empty() || digits.front() == '0' ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), owner).ptr !=
+            digits.data() + digits.size() ||
+        owner <= 0) {
+        return std::nullopt;
+    }
+    return owner;
 }
 
 bool fill(const fs::path& path, std::string_view bytes) {
@@ -72,6 +93,20 @@ bool replaceFile(const fs::path& path, std::string_view bytes, OnFailure onFailu
     }
     giveUp(path, draft, onFailure);
     return false;
+}
+
+void removeStaleDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto owner = draftOwner(entry->path().filename().native());
+        if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH &&
+            entry->symlink_status(error).type() == fs::file_type::regular) {
+            std::error_code ignored; // Another game may have got there first.
+            fs::remove(entry->path(), ignored);
+            logDebug("removed the draft " + entry->path().string() + " of an ended process");
+        }
+    }
 }
 
 std::optional<fs::path> copyToNewFile(const fs::path& source, const fs::path& wanted) {

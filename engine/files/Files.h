@@ -19,6 +19,10 @@ enum class OnFailure { Log, KeepQuiet };
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                                OnFailure onFailure = OnFailure::Log);
 
+/// Removes what the writers above leave behind when their process is killed in mid-write: the
+/// hidden drafts in `folder` whose process has gone. Nothing else is touched.
+void removeStaleDrafts(const std::filesystem::path& folder);
+
 /// Copies a file to the first free name of "a.png", "a (2).png", "a (3).png"..., making the folder
 /// if need be, and says which name it took. It never replaces a file.
 std::optional<std::filesystem::path> copyToNewFile(const std::filesystem::path& source,

@@ -3,29 +3,66 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 
+#include <cassert>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
 
+/// How many corrupt stores are kept, the newest under the plain name.
+constexpr int kSetAsideKept = 8;
+
 template <class T> bool fits(const nlohmann::json& number) {
     const auto value = number.get<double>();
     return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+std::filesystem::path asideName(const std::filesystem::path& file, int age) {
+    return file.string() + ".corrupt" + (age > 1 ? "." + std::to_string(age) : "");
 }
 
 } // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code error;
-    if (!std::filesystem::exists(file_, error) || load()) {
-        return;
+    if (std::filesystem::exists(file_, error) && !load()) {
+        values_.clear();
+        setAside();
     }
-    values_.clear();
-    const std::string aside = file_.string() + ".corrupt";
+}
+
+Settings::~Settings() {
+    std::unique_lock lock(mutex_);
+    writeUpTo(lock, version_);
+}
+
+void Settings::setAside() {
+    std::error_code error;
+    for (int age = kSetAsideKept - 1; age >= 1; --age) {
+        if (std::filesystem::exists(asideName(file_, age), error)) {
+            std::filesystem::rename(asideName(file_, age), asideName(file_, age + 1), error);
+        }
+    }
+    const auto aside = asideName(file_, 1);
     std::filesystem::rename(file_, aside, error);
     logWarning("the settings in " + file_.string() + " are corrupt; starting on defaults" +
-               (error ? "" : " and keeping them as " + aside));
+               (error ? "" : " and keeping them as " + aside.string()));
+}
+
+Settings::Batch::Batch(Settings& store) : store_(store) {
+    assert(store_.batchDepth_ == 0 || store_.batchThread_ == std::this_thread::get_id());
+    store_.batchThread_ = std::this_thread::get_id();
+    ++store_.batchDepth_;
+}
+
+Settings::Batch::~Batch() {
+    if (--store_.batchDepth_ > 0) {
+        return;
+    }
+    store_.batchThread_ = std::thread::id();
+    std::unique_lock lock(store_.mutex_);
+    store_.writeUpTo(lock, store_.version_);
 }
 
 template <class T> T Settings::get(const std::string& key) const {
@@ -52,13 +89,47 @@ std::string Settings::getString(const std::string& key) const {
 }
 
 void Settings::set(const std::string& key, Value value) {
-    const std::scoped_lock lock(mutex_);
-    if (const auto found = values_.find(key);
-        saved_ && found != values_.end() && found->second == value) {
-        return;
+    std::unique_lock lock(mutex_);
+    if (auto [found, added] = values_.try_emplace(key, value); added || found->second != value) {
+        found->second = std::move(value);
+        ++version_;
     }
-    values_[key] = std::move(value);
-    saved_ = flush();
+    if (batchThread_ != std::this_thread::get_id()) {
+        writeUpTo(lock, version_); // What is already there may not be on disk yet.
+    }
+}
+
+void Settings::writeUpTo(std::unique_lock<std::mutex>& lock, std::uint64_t version) {
+    while (written_ < version) {
+        if (writing_) {
+            writeEnded_.wait(lock);
+            continue;
+        }
+        // The text is made under the lock, which is quick for a store of the usual size; the disk
+        // is waited for without it.
+        writing_ = true;
+        const std::uint64_t writing = version_;
+        auto document = nlohmann::json::object();
+        for (const auto& [key, value] : values_) {
+            document[key] =
+                std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+        }
+        const std::string text =
+            document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+        const OnFailure onFailure = failed_ ? OnFailure::KeepQuiet : OnFailure::Log;
+        lock.unlock();
+        const bool saved = replaceFile(file_, text, onFailure);
+        lock.lock();
+        writing_ = false;
+        failed_ = !saved;
+        if (saved) {
+            written_ = std::max(written_, writing);
+        }
+        writeEnded_.notify_all();
+        if (!saved) {
+            return; // Tried once for this caller: the next change tries again.
+        }
+    }
 }
 
 bool Settings::load() {
@@ -80,16 +151,6 @@ bool Settings::load() {
         }
     }
     return true;
-}
-
-bool Settings::flush() const {
-    auto document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
-    }
-    const std::string text =
-        document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    return replaceFile(file_, text, saved_ ? OnFailure::Log : OnFailure::KeepQuiet);
 }
 
 } // namespace engine

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 namespace engine {
+
+class Settings;
 
 /// The bits that a drawing surface should have.
 struct SurfaceFormat {
@@ -37,12 +40,23 @@ public:
     void post(std::function<void()> task);
     void runPostedTasks();
 
+    /// Makes `change` to the settings store at once, on the calling thread, so that it keeps its
+    /// place among the host's own writes; while there is no store, it waits for the next one. Any
+    /// thread may call this, at any time.
+    void changeSettings(const std::function<void(Settings&)>& change);
+    /// The engine opens its store when it starts, and closes it (null) before it ends.
+    void useSettings(Settings* store);
+
 protected:
     Application();
 
 private:
     std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
+
+    std::shared_mutex storeMutex_; ///< Shared while a change is made, whole to open or close.
+    Settings* store_ = nullptr;
+    std::vector<std::function<void(Settings&)>> waitingChanges_;
 };
 
 } // namespace engine

@@ -13,6 +13,20 @@ namespace {
     throw FatalError(what + " (" + SDL_GetError() + ")");
 }
 
+constexpr unsigned kNoError = 0; // GL_NO_ERROR
+
+/// The current context's query for a reset of the device, or null if it has none.
+Window::ResetStatusQuery resetStatusQuery() {
+    for (const auto& [extension, function] :
+         {std::pair{"GL_KHR_robustness", "glGetGraphicsResetStatusKHR"},
+          std::pair{"GL_EXT_robustness", "glGetGraphicsResetStatusEXT"}}) {
+        if (SDL_GL_ExtensionSupported(extension) == SDL_TRUE) {
+            return reinterpret_cast<Window::ResetStatusQuery>(SDL_GL_GetProcAddress(function));
+        }
+    }
+    return nullptr;
+}
+
 void requestContext(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -81,21 +95,56 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options, const SurfaceFormat& format)
-    : video_(options.mode), window_(nullptr, SDL_DestroyWindow),
+    : options_(options), format_(format), video_(options.mode), window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
-    requestContext(format);
-    const PixelSize size = sizeFor(options);
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                   flagsFor(options.mode)));
+    open(sizeFor(options), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::open(PixelSize size, int x, int y) {
+    requestContext(format_);
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), x, y, size.width, size.height,
+                                   flagsFor(options_.mode)));
     if (!window_) {
         fail("cannot open an OpenGL ES 2 window");
     }
+    makeContext();
+}
+
+void Window::makeContext() {
+    // A context that hears of a lost device is to be preferred, where the driver offers one.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_ROBUST_ACCESS_FLAG);
     context_.reset(SDL_GL_CreateContext(window_.get()));
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+    if (!context_) {
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+    }
     if (!context_) {
         fail("cannot start OpenGL ES 2");
     }
     SDL_GL_SetSwapInterval(1);
+    resetStatus_ = resetStatusQuery();
+}
+
+void Window::renewContext() {
+    context_.reset();
+    makeContext();
+}
+
+void Window::recreate() {
+    PixelSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    context_.reset();
+    window_.reset();
+    open(size, x, y);
+}
+
+bool Window::contextWasLost() const {
+    return resetStatus_ != nullptr && resetStatus_() != kNoError;
 }
 
 PixelSize Window::drawableSize() const {

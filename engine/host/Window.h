@@ -19,6 +19,8 @@ public:
         Offscreen, ///< Needs no display.
     };
 
+    using ResetStatusQuery = unsigned (*)();
+
     struct Options {
         std::string title;
         PixelSize size;
@@ -35,6 +37,15 @@ public:
     /// Shows what has been drawn.
     void present() const;
 
+    /// Whether the GL device has been lost or reset, which leaves the context of no use. It is
+    /// always false where the driver cannot tell.
+    bool contextWasLost() const;
+    /// Makes a new context current in place of the old one, which goes with all that it held.
+    /// Throws FatalError if there is none to be had.
+    void renewContext();
+    /// Makes the window again, of the size and at the place that it has, and a new context in it.
+    void recreate();
+
 private:
     struct Video {
         explicit Video(Mode mode);
@@ -43,9 +54,15 @@ private:
         ~Video();
     };
 
+    void open(PixelSize size, int x, int y);
+    void makeContext();
+
+    Options options_;
+    SurfaceFormat format_;
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    ResetStatusQuery resetStatus_ = nullptr;
 };
 
 } // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 
 /// An emitter of particles. Each particle belongs to the place in the window where it was born, so
 /// moving or turning the emitter changes only the particles yet to come. Once it has stopped
-/// emitting and its last particle has died, it costs nothing.
+/// emitting and its last particle has died, it costs nothing; and if it stopped because its
+/// duration ran out, as a burst does, it leaves its parent then. Keep no plain pointer to one.
 class ParticleSystem : public Node {
 public:
     /// A faulty definition has been reported, and gives a system that emits nothing.
@@ -19,7 +20,7 @@ public:
 
     /// Ends the emission; the living particles finish their lives.
     void stopEmitting() { emitting_ = false; }
-    /// Whether it leaves its parent when it is finished.
+    /// Whether it leaves its parent when it is finished, even if it was stopped early.
     void setAutoRemove(bool autoRemove) { autoRemove_ = autoRemove; }
 
     std::size_t particleCount() const { return particles_.size(); }

@@ -23,7 +23,7 @@ void Batcher::begin(Vec2 viewSize) {
 }
 
 void Batcher::add(const Picture& picture, const Transform& transform, const QuadStyle& style) {
-    if (!picture.texture || style.opacity == 0 ||
+    if (!picture.texture || style.opacity == 0 || transform.isFlat() ||
         !transform.bounds(picture.ink).intersects(view_)) {
         return;
     }

@@ -1,20 +1,19 @@
 #include "engine/render/Picture.h"
 
-#include "engine/render/Texture.h"
-
 #include <algorithm>
 
 namespace engine {
 
-Picture Picture::fromImage(std::string name, const Image& image) {
+Picture Picture::fromImage(std::string name, Image image, Texture::Source source) {
     const Vec2 size = image.size().toVec2();
+    const bool opaque = image.isOpaque();
     // An image's first row is its top, so v runs downwards.
     return {.name = std::move(name),
             .size = size,
-            .texture = std::make_shared<Texture>(image.size(), image.data()),
+            .texture = std::make_shared<Texture>(std::move(image), std::move(source)),
             .ink = {{}, size},
             .uv = {{0, 1}, {1, -1}},
-            .opaque = image.isOpaque()};
+            .opaque = opaque};
 }
 
 Picture Picture::region(const PixelRect& block) const {

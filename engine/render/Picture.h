@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Texture.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
-
-class Image;
-class Texture;
 
 /// Something that can be drawn: a part of a texture. Only the inked part of a picture is stored and
 /// drawn, since a piece of the girl is mostly margin.
@@ -20,8 +18,9 @@ struct Picture {
     Rect uv;                                ///< Where the ink is in the texture.
     bool opaque = false;
 
-    /// A picture of the whole image, on a texture of its own.
-    static Picture fromImage(std::string name, const Image& image);
+    /// A picture of the whole image, on a texture of its own. The texture keeps the image for a new
+    /// GL context, unless `source` can give it again.
+    static Picture fromImage(std::string name, Image image, Texture::Source source = {});
 
     /// A picture of a block of this one, measured from the top left corner as image files do.
     /// This one must have finished loading.

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// A window-sized picture that can be drawn into, and shown as a node. It starts transparent and
-/// keeps its content.
+/// keeps its content, also over a change of GL context: each paint is read back into memory, so
+/// that a context that is lost without warning loses nothing.
 class RenderTexture : public Node {
 public:
     /// With a pixel for each design unit.
@@ -32,9 +33,16 @@ public:
 
 private:
     void draw(Batcher& batcher, const Transform& transform) const override;
+    /// The framebuffer, made again if the GL context has been replaced since.
+    const RenderTarget& target();
+    /// Copies what the pass has drawn into `content_`.
+    void readBack(const Batcher& batcher);
 
     Picture picture_;
     RenderTarget target_;
+    unsigned contextGeneration_ = 0;
+    /// What the texture holds, bottom row first as GL has it.
+    std::shared_ptr<Image> content_;
     bool blank_ = true;
 };
 

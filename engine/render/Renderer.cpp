@@ -3,11 +3,13 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <array>
 
 namespace engine {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+constexpr Pixel kBlack{0, 0, 0, 255};
 
 constexpr std::string_view kStandardFragmentSource = R"(
 void main() {
@@ -19,6 +21,15 @@ void bind(const RenderTarget& target) {
     const PixelRect& viewport = target.viewport;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+}
+
+bool meet(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.size.width && b.x < a.x + a.size.width && a.y < b.y + b.size.height &&
+           b.y < a.y + a.size.height;
+}
+
+long long areaOf(const PixelRect& block) {
+    return static_cast<long long>(block.size.width) * block.size.height;
 }
 
 void apply(Blend blend) {
@@ -47,10 +58,27 @@ Renderer::Renderer() : standardProgram_(kStandardFragmentSource) {
             quadIndices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
         }
     }
+    setUpContext();
+}
+
+void Renderer::setUpContext() {
     glDisable(GL_DITHER);
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
     glEnableVertexAttribArray(ShaderProgram::kColor);
+}
+
+void Renderer::remakeForNewContext() {
+    standardProgram_.remake();
+    for (auto& [name, program] : programs_) {
+        program.remake();
+    }
+    setUpContext();
+    loseKeptFrame();
+}
+
+Renderer::~Renderer() {
+    deleteKeptFrame();
 }
 
 const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource) {
@@ -65,9 +93,18 @@ void Renderer::clear(const RenderTarget& target, Pixel color) {
 }
 
 void Renderer::submit(const Batcher& batcher, const RenderTarget& target) {
+    submitWithin(batcher, target, nullptr);
+}
+
+void Renderer::submitWithin(const Batcher& batcher, const RenderTarget& target,
+                            const PixelRect* block) {
     bind(target);
     const ShaderProgram* current = nullptr;
-    for (const Batcher::Batch& batch : batcher.batches()) {
+    for (std::size_t index = 0; index < batcher.batches().size(); ++index) {
+        if (block != nullptr && !meet(damage_.batchBounds()[index], *block)) {
+            continue;
+        }
+        const Batcher::Batch& batch = batcher.batches()[index];
         const ShaderProgram* wanted = batch.material ? batch.material->program : &standardProgram_;
         if (wanted != current) {
             current = wanted;
@@ -93,6 +130,108 @@ Image Renderer::read(const RenderTarget& target) {
                  image.data());
     image.flipVertically();
     return image;
+}
+
+bool Renderer::drawFrame(const Batcher& pass, const RenderTarget& surface, Surface kind) {
+    const PixelSize size = surface.viewport.size;
+    const bool keptOnSurface = kind == Surface::KeepsItsPixels;
+    if (!keptOnSurface && !keepFrame(size)) {
+        damage_.forget(); // Every frame is drawn whole, as before frames were kept.
+    }
+    if (surfaceIsStale_ && (keptOnSurface || kept_.texture == 0)) {
+        damage_.forget();
+    }
+    const std::vector<PixelRect>& changed = damage_.compare(pass, size);
+    const std::vector<PixelRect> everything{{0, 0, size}};
+    const std::vector<PixelRect>& blocks = tracksDamage_ ? changed : everything;
+    const bool shows = !blocks.empty() || surfaceIsStale_ || kind == Surface::NeedsEveryFrame;
+    if (!shows) {
+        return false;
+    }
+
+    // The frame is always drawn on the surface, since drawing elsewhere may round differently.
+    const bool whole = blocks.size() == 1 && areaOf(blocks.front()) == areaOf(everything.front());
+    if (surfaceIsStale_ || whole || !keptOnSurface) {
+        clear(surface, kBlack); // Round the frame too.
+    }
+    if (!keptOnSurface && !whole) {
+        restoreKeptFrame(surface);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& block : blocks) {
+        glScissor(surface.viewport.x + block.x, surface.viewport.y + block.y, block.size.width,
+                  block.size.height);
+        if (!whole) {
+            clear(surface, kBlack);
+        }
+        submitWithin(pass, surface, &block);
+        pixelsDrawn_ += areaOf(block);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (kept_.texture != 0) {
+        glBindTexture(GL_TEXTURE_2D, kept_.texture);
+        for (const PixelRect& block : blocks) {
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, surface.viewport.x + block.x,
+                                surface.viewport.y + block.y, block.size.width, block.size.height);
+        }
+    }
+    surfaceIsStale_ = false;
+    ++framesShown_;
+    return true;
+}
+
+void Renderer::loseKeptFrame() {
+    kept_ = {};
+    damage_.forget();
+    surfaceIsStale_ = true;
+}
+
+bool Renderer::keepFrame(PixelSize size) {
+    if (kept_.texture != 0 && kept_.size == size) {
+        return true;
+    }
+    deleteKeptFrame();
+    damage_.forget();
+    surfaceIsStale_ = true;
+    if (size.width <= 0 || size.height <= 0) {
+        return false;
+    }
+    glGenTextures(1, &kept_.texture);
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    // It is copied pixel for pixel, which must not blend neighbours even by a rounding error.
+    for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
+    }
+    for (const GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, parameter, GL_CLAMP_TO_EDGE);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    kept_.size = size;
+    return true;
+}
+
+void Renderer::deleteKeptFrame() {
+    if (kept_.texture != 0) {
+        glDeleteTextures(1, &kept_.texture);
+    }
+    kept_ = {};
+}
+
+void Renderer::restoreKeptFrame(const RenderTarget& surface) {
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    const Vec2 far = kept_.size.toVec2();
+    const std::array<Batcher::Vertex, 4> corners{{{{0, 0}, {0, 0}, kWhite},
+                                                  {{far.x, 0}, {1, 0}, kWhite},
+                                                  {{0, far.y}, {0, 1}, kWhite},
+                                                  {far, {1, 1}, kWhite}}};
+    bind(surface);
+    standardProgram_.use(far);
+    apply(Blend::Replace);
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    pointAt(corners.front());
+    glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, quadIndices_.data());
+    ++drawCalls_;
 }
 
 } // namespace engine

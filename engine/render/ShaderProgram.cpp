@@ -4,7 +4,9 @@
 
 #include <GLES2/gl2.h>
 #include <array>
+#include <bit>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,6 +39,28 @@ varying vec4 v_color;
 uniform sampler2D u_texture;
 )";
 
+thread_local std::uint64_t* fingerprint = nullptr;
+
+void fold(std::uint64_t word) {
+    // FNV-1a over whole words: collisions are as rare as with bytes, and it is quicker.
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    *fingerprint = (*fingerprint ^ word) * kPrime;
+}
+
+/// Whether the values went into a fingerprint instead of GL.
+bool fingerprinted(const char* uniform, const float* values, int count) {
+    if (fingerprint == nullptr) {
+        return false;
+    }
+    for (const char* letter = uniform; *letter != 0; ++letter) {
+        fold(static_cast<unsigned char>(*letter));
+    }
+    for (int i = 0; i < count; ++i) {
+        fold(std::bit_cast<std::uint32_t>(values[i]));
+    }
+    return true;
+}
+
 void attach(GLuint program, GLenum kind, std::string_view source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.data();
@@ -57,9 +81,19 @@ void attach(GLuint program, GLenum kind, std::string_view source) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(std::string_view fragmentSource) : id_(glCreateProgram()) {
+ShaderProgram::ShaderProgram(std::string_view fragmentSource)
+    : fragmentSource_(std::string(kFragmentPreamble).append(fragmentSource)) {
+    build();
+}
+
+void ShaderProgram::remake() {
+    build(); // The old program went with its context.
+}
+
+void ShaderProgram::build() {
+    id_ = glCreateProgram();
     attach(id_, GL_VERTEX_SHADER, kVertexSource);
-    attach(id_, GL_FRAGMENT_SHADER, std::string(kFragmentPreamble).append(fragmentSource));
+    attach(id_, GL_FRAGMENT_SHADER, fragmentSource_);
     glBindAttribLocation(id_, kPosition, "a_position");
     glBindAttribLocation(id_, kTexCoord, "a_texCoord");
     glBindAttribLocation(id_, kColor, "a_color");
@@ -83,11 +117,25 @@ void ShaderProgram::use(Vec2 viewSize) const {
 }
 
 void ShaderProgram::setFloat(const char* uniform, float value) const {
+    if (fingerprinted(uniform, &value, 1)) {
+        return;
+    }
     glUniform1f(glGetUniformLocation(id_, uniform), value);
 }
 
 void ShaderProgram::setMatrix3(const char* uniform, const float* values) const {
+    constexpr int kValues = 9;
+    if (fingerprinted(uniform, values, kValues)) {
+        return;
+    }
     glUniformMatrix3fv(glGetUniformLocation(id_, uniform), 1, GL_FALSE, values);
+}
+
+ShaderProgram::UniformFingerprint::UniformFingerprint(std::uint64_t& into)
+    : outer_(std::exchange(fingerprint, &into)) {}
+
+ShaderProgram::UniformFingerprint::~UniformFingerprint() {
+    fingerprint = outer_;
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
+    /// Builds it again in the current context, which has replaced the one it was built in.
+    void remake();
+
     /// Makes it the current program, for a pass over the area from the origin to `viewSize`.
     void use(Vec2 viewSize) const;
 
@@ -29,7 +34,23 @@ public:
     /// The nine values are handed over as they are, so the shader reads them column by column.
     void setMatrix3(const char* uniform, const float* values) const;
 
+    /// While one lives on a thread, the setters there set nothing: they only fold the names and
+    /// values into `fingerprint`, so that the frame can tell whether a material's input changed.
+    class UniformFingerprint {
+    public:
+        explicit UniformFingerprint(std::uint64_t& fingerprint);
+        UniformFingerprint(const UniformFingerprint&) = delete;
+        UniformFingerprint& operator=(const UniformFingerprint&) = delete;
+        ~UniformFingerprint();
+
+    private:
+        std::uint64_t* outer_;
+    };
+
 private:
+    void build();
+
+    std::string fragmentSource_;
     unsigned id_ = 0;
     int viewSizeLocation_ = -1;
 };

@@ -4,9 +4,8 @@
 #include "engine/files/Assets.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,19 +13,23 @@ namespace {
 /// Keeps neighbours from bleeding into each other.
 constexpr int kGutter = 2;
 
-/// Calls `work` for each index below `count`, spread over the cores, and waits for them all.
-void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next = 0;
-    const auto workThrough = [&] {
-        for (std::size_t index = next++; index < count; index = next++) {
-            work(index);
+/// Where a picture's ink lies on a sheet.
+struct Placed {
+    std::string name;
+    PixelRect ink;
+    PixelRect onSheet;
+};
+
+/// Reads and decodes the pictures again, and lays them out as before.
+Image reassembled(PixelSize size, const std::vector<Placed>& pieces) {
+    Image sheet(size);
+    for (const Placed& piece : pieces) {
+        std::string fault;
+        if (const auto image = Image::decodePng(assets().read(piece.name).value_or(""), fault)) {
+            sheet.paste(*image, piece.ink, piece.onSheet.x, piece.onSheet.y);
         }
-    };
-    std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency())) {
-        others.emplace_back(workThrough);
     }
-    workThrough();
+    return sheet;
 }
 
 } // namespace
@@ -95,8 +98,18 @@ void Sheet::assemble() {
 }
 
 void Sheet::upload() {
-    const Picture whole = Picture::fromImage({}, image_);
-    image_ = {};
+    // A new GL context gets the pixels from the assets again, so that no copy is kept.
+    std::vector<Placed> pieces;
+    for (const Cutout& cutout : cutouts_) {
+        if (cutout.fault.empty()) {
+            pieces.push_back({cutout.picture->name, cutout.ink, cutout.onSheet});
+        }
+    }
+    const PixelSize size = image_.size();
+    const Picture whole =
+        Picture::fromImage({}, std::exchange(image_, {}), [size, pieces = std::move(pieces)] {
+            return reassembled(size, pieces);
+        });
     for (const Cutout& cutout : cutouts_) {
         Picture& picture = *cutout.picture;
         if (!cutout.fault.empty()) {

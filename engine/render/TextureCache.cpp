@@ -52,7 +52,7 @@ PicturePtr TextureCache::loadFile(const std::filesystem::path& path) {
     if (std::max(size.width, size.height) > Sheet::kMaxSide) {
         image = image->shrunkToFit(Sheet::kMaxSide);
     }
-    Picture picture = Picture::fromImage(path.filename().string(), *image);
+    Picture picture = Picture::fromImage(path.filename().string(), std::move(*image));
     picture.size = picture.ink.size = size.toVec2();
     return std::make_shared<Picture>(std::move(picture));
 }

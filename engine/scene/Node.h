@@ -77,10 +77,14 @@ public:
     /// Gives kNowhere if the node or one of its parents has scale 0.
     Vec2 toLocal(Vec2 worldPoint) const { return worldTransform().unapply(worldPoint); }
 
-    /// The upright box round the node in its parent's space, visible or not; empty at scale 0.
+    /// The upright box round the node in its parent's space, visible or not. At scale 0 it shrinks
+    /// to the node's position, where a box test still meets it.
     virtual Rect boundingBox() const { return transform().bounds({{}, size_}); }
-    /// Whether its bounding box holds a point of its parent's space.
-    bool contains(Vec2 pointInParent) const { return boundingBox().contains(pointInParent); }
+    /// Whether a touch at a point of its parent's space lands on it: inside its bounding box, and
+    /// never while a scale of 0 flattens it.
+    bool contains(Vec2 pointInParent) const {
+        return !transform().isFlat() && boundingBox().contains(pointInParent);
+    }
 
     // Its look. Children are hidden with their parent, but keep their own opacity and tint.
 

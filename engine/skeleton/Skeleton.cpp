@@ -133,7 +133,10 @@ void Skeleton::forEachPiece(const Transform& transform, const PieceVisitor& visi
 Rect Skeleton::boundingBox() const {
     Rect box = kEmptyRect;
     forEachPiece(transform(), [&](const Picture& picture, const Transform& placed, SlotColor) {
-        box = united(box, placed.bounds({{}, picture.size}));
+        // A piece at scale 0 shows nothing, so it must not stretch the figure's box to its place.
+        if (!placed.isFlat()) {
+            box = united(box, placed.bounds({{}, picture.size}));
+        }
     });
     return box;
 }

@@ -1,5 +1,9 @@
+#include "app/AndroidJNI.h"
+#include "app/HostContract.h"
 #include "app/SharedState.h"
 #include "tests/support/GameTest.h"
+
+#include <thread>
 
 namespace velvetine {
 namespace {
@@ -33,10 +37,11 @@ TEST_F(LaunchTest, ClearsTheFlagsOfTheNamesThatTheHostListed) {
         }
     }
     relaunch({.data = scratch.path()});
-    EXPECT_FALSE(settings().getBool("SpineDataFlag_name1000"));
-    EXPECT_FALSE(settings().getBool("SpineDataFlag_name1002"));
-    EXPECT_TRUE(settings().getBool("SpineDataFlag_name1003"));
-    EXPECT_EQ(settings().getInteger("SpineResetData"), 1000);
+    const Settings onDisk(scratch.path() / "settings.json"); // All written by the launch's end.
+    EXPECT_FALSE(onDisk.getBool("SpineDataFlag_name1000"));
+    EXPECT_FALSE(onDisk.getBool("SpineDataFlag_name1002"));
+    EXPECT_TRUE(onDisk.getBool("SpineDataFlag_name1003"));
+    EXPECT_EQ(onDisk.getInteger("SpineResetData"), 1000);
 
     settings().setInteger("SpineResetData", std::numeric_limits<int>::max());
     relaunch({.data = scratch.path()});
@@ -73,7 +78,7 @@ TEST_F(LaunchTest, TheSplashStartsTheTitleWhenATouchEndsOnItsPlayPicture) {
 using HostCallbackTest = GameTest;
 
 TEST_F(HostCallbackTest, ABannerSqueezesOnlyTheRunningSceneFromItsTopEdge) {
-    game->callback("ScaleMyView", " 91 percent");
+    game->callback("ScaleMyView", "91");
     game->wait(0.5);
     const Rect box = spriteOf(*game, "splash_orbrook_portarit.png").box;
     EXPECT_NEAR(box.top(), 1024, 0.01);
@@ -92,20 +97,58 @@ TEST_F(HostCallbackTest, ABannerSqueezesOnlyTheRunningSceneFromItsTopEdge) {
 }
 
 TEST_F(HostCallbackTest, TheLastOfTwoBannerSizesHolds) {
-    game->callback("ScaleMyView", "49");
+    game->callback("ScaleMyView", "60");
     game->callback("ScaleMyView", "99");
     game->wait(1);
     EXPECT_EQ(director().runningScene()->scale().y, 1);
 }
 
+TEST_F(HostCallbackTest, OnlyAPlainNumberThatLeavesRoomToPlayIsABannerSize) {
+    for (const auto& [text, percent] :
+         {std::pair{"50", 50}, {"050", 50}, {"91", 91}, {"100", 100}}) {
+        relaunch({});
+        game->callback("ScaleMyView", text);
+        game->wait(0.5);
+        EXPECT_NEAR(director().runningScene()->scale().y, (percent + 1) / 100.0, 1e-4) << text;
+        EXPECT_EQ(ScalePixels, percent + 1) << text;
+    }
+}
+
 TEST_F(HostCallbackTest, ABannerSizeThatMakesNoSenseChangesNothing) {
-    for (const char* text : {"", "banner", "-5", "101", "99999999999999999999"}) {
+    for (const char* text : {"", "banner", "-5", "101", "99999999999999999999", "0", "49", "0x20",
+                             "91abc", " 50", "50 ", "+50",
+                             "5\xd9\xa0"
+                             "0",
+                             "1e2"}) {
         game->events().clear();
         game->callback("ScaleMyView", text);
         game->wait(1);
         EXPECT_EQ(director().runningScene()->scale().y, 1) << text;
         EXPECT_EQ(ScalePixels, 100) << text;
         EXPECT_TRUE(logged(*game, "ScaleMyView ignores")) << text;
+    }
+}
+
+TEST_F(HostCallbackTest, WhatTheHostWritesAfterACallbackHasTheLastWord) {
+    struct Case {
+        void (*callback)();
+        const char* key;
+        int hostValue; ///< Of a flag, if the callback stores one.
+        bool isFlag;
+    };
+    for (const auto& [callback, key, hostValue, isFlag] :
+         {Case{AndroidJNI::CamaraCallback, setting::kPhotoTake, setting::kButtonsBack, false},
+          Case{AndroidJNI::isAdColonyAdAvailable, setting::kVideoAdAvailable, false, true},
+          Case{AndroidJNI::AdColonyVideoShown, setting::kVideoAdAvailable, true, true}}) {
+        std::thread([&] { // A thread of the host's own, as a real host's would be.
+            callback();
+            isFlag ? settings().setBool(key, hostValue != 0)
+                   : settings().setInteger(key, hostValue);
+        })
+            .join();
+        game->step();
+        const Settings onDisk(writablePath("settings.json"));
+        EXPECT_EQ(isFlag ? onDisk.getBool(key) : onDisk.getInteger(key), hostValue) << key;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "tests/support/GameTest.h"
 
 #include <SDL.h>
+#include <sys/wait.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -196,6 +198,63 @@ TEST(PhotoFile, StrayBytesInAJpegDoNoHarm) {
     ASSERT_TRUE(replaceFile(folder.path() / "a.jpg", jpeg.insert(jpeg.find("\xff\xc0"), "??")));
     std::string complaint;
     EXPECT_GT(loadPhoto(folder.path() / "a.jpg", complaint).value().at(60, 16).r, 235);
+}
+
+TEST_F(DesktopTest, AStartRemovesTheDraftsOfEndedGamesFromTheGallery) {
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string draft =
+        ".Velvetine 2026-01-02 10.00.00.png." + std::to_string(ended) + ".part";
+    fs::create_directories(gallery);
+    ASSERT_TRUE(replaceFile(gallery / draft, "half a picture"));
+    ASSERT_TRUE(replaceFile(gallery / "Velvetine.png", "a picture"));
+    launch({});
+    EXPECT_FALSE(fs::exists(gallery / draft));
+    EXPECT_TRUE(fs::exists(gallery / "Velvetine.png"));
+}
+
+TEST(Folders, ReadAnyLineOfTheUserFoldersWithoutHarm) {
+    const std::string veryLong(40000, 'a');
+    const struct {
+        std::string text;
+        std::optional<fs::path> folder;
+        bool unusable;
+    } cases[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Bilder", false},
+        {" \tXDG_PICTURES_DIR=\"/mnt/my \"photos\"\" \r\n", "/mnt/my \"photos\"", false},
+        {"XDG_PICTURES_DIR=\"$HOME\"", "", false},
+        {"XDG_PICTURES_DIRS=\"/x\"\n# XDG_PICTURES_DIR=\"/x\"\nXDG_MUSIC_DIR=\"/x\"", {}, false},
+        {"XDG_PICTURES_DIR=\"Pictures\"", {}, true},
+        {"XDG_PICTURES_DIR=\"\"", {}, true},
+        {"XDG_PICTURES_DIR=\"", {}, true},
+        {"XDG_PICTURES_DIR=/x", {}, true},
+        {"XDG_PICTURES_DIR = \"/x\"", {}, true},
+        {"XDG_PICTURES_DIR=\"/x\0y\""s, {}, true},
+        {"XDG_PICTURES_DIR=\"$HOME/" + veryLong + "\"", {}, true},
+        {"XDG_PICTURES_DIR=\"x\"\nXDG_PICTURES_DIR=\"/y\"\n", "/y", true},
+    };
+    for (const auto& [text, folder, unusable] : cases) {
+        bool found = false;
+        EXPECT_EQ(picturesFolderIn(text, found), folder) << text.substr(0, 80);
+        EXPECT_EQ(found, unusable) << text.substr(0, 80);
+    }
+
+    const TemporaryFolder home;
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    ::unsetenv("XDG_PICTURES_DIR");
+    ASSERT_TRUE(replaceFile(home.path() / "user-dirs.dirs",
+                            "XDG_PICTURES_DIR=\"$HOME/" + veryLong + "\"\n"));
+    std::vector<std::string> warnings;
+    setLogSink([&](const LogLine& line) { warnings.emplace_back(line.text); });
+    const fs::path gallery = defaultGalleryFolder();
+    setLogSink({});
+    EXPECT_EQ(gallery, home.path() / "Pictures/Velvetine");
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_THAT(warnings[0], HasSubstr("user-dirs.dirs"));
 }
 
 TEST(Folders, FollowXdg) {

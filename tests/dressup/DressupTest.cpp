@@ -212,12 +212,53 @@ TEST_F(Dressup, ShareOffersTheWholeScreenWithoutButtonsAtMostEveryTwoSeconds) {
 TEST_F(Dressup, AScreenshotThatCannotBeSavedIsNotShared) {
     blockWritesTo(picture_file::kShared);
     finish();
-    play.tap(kShare);
+    tapOn(*game, kShare);
     EXPECT_EQ(timesRequested(*game, host_method::kShare), 0);
-    EXPECT_EQ(sprite(kShare).opacity, kOpaque);
+    EXPECT_TRUE(logged(*game, picture_file::kShared));
+    EXPECT_FALSE(std::filesystem::is_regular_file(writablePath(picture_file::kShared)));
+    for (const char* button : {kHome, kNext, kShare}) {
+        EXPECT_TRUE(shows(button)) << button << " was left out of the capture for good";
+    }
 
-    play.tap(kHome);
+    // Once the folder takes files again, the next share goes through.
+    std::filesystem::remove(writablePath(picture_file::kShared));
+    play.waitForInput();
+    game->wait(0.1);
+    tapOn(*game, kShare);
+    EXPECT_EQ(timesRequested(*game, host_method::kShare), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(writablePath(picture_file::kShared)));
+}
+
+TEST_F(Dressup, TheButtonsStandLowerThanTheMakeupsOnATallScreen) {
+    // In the layer they stand at y 1078, which its squeeze brings to 964.8 in the window.
+    for (const char* button : {kHome, kNext, kDone}) {
+        EXPECT_NEAR(sprite(button).at.y, 964.8f, 0.05f) << button;
+    }
+}
+
+TEST_F(Dressup, ACategoryLocksTheWardrobeForOneAndAHalfSeconds) {
+    constexpr auto kDressPrompt = "choose the beautiful dress.mp3";
+    tapOn(*game, kHandBag.button);
+    for (const auto& [wait, opens] : {std::pair{1.4, false}, {0.15, true}}) {
+        game->wait(wait);
+        game->events().clear();
+        tapOn(*game, kDress.button);
+        EXPECT_EQ(timesPlayed(*game, kDressPrompt), opens ? 1 : 0) << wait;
+    }
+}
+
+TEST_F(Dressup, TheBackKeySilencesTheScreenAndEndsItsTimers) {
+    play.choose(kDress, 2);
+    game->events().clear();
+    game->back();
+    EXPECT_EQ(countOf(*game, Event::Kind::SoundStopped, ""), 1);
+    game->events().clear();
+    while (isFading()) {
+        game->step();
+    }
     EXPECT_EQ(currentScreen(), ScreenId::Selection);
+    EXPECT_EQ(timesRequested(*game, "hideMore"), 0) << "the old screen still hid the button";
+    EXPECT_THAT(soundsPlayed(*game), IsEmpty());
 }
 
 TEST_F(Dressup, TheWholeLookCanBeFinishedAfterTheMakeup) {

@@ -3,6 +3,7 @@
 #include "tests/support/GameTest.h"
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -45,6 +46,21 @@ TEST(Settings, ACorruptStoreIsSetAside) {
     }
 }
 
+TEST(Settings, EachCorruptStoreIsKeptUpToTheNewestEight) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "s.json";
+    for (int round = 1; round <= 10; ++round) {
+        ASSERT_TRUE(replaceFile(file, "corrupt " + std::to_string(round)));
+        const Settings store(file);
+    }
+    EXPECT_EQ(readFile(file.string() + ".corrupt"), "corrupt 10");
+    for (int age = 2; age <= 8; ++age) {
+        EXPECT_EQ(readFile(file.string() + ".corrupt." + std::to_string(age)),
+                  "corrupt " + std::to_string(11 - age));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 8);
+}
+
 TEST(Settings, AStoreThatCannotBeWrittenSaysSoOnceAndCatchesUpLater) {
     const TemporaryFolder folder;
     Settings store(folder.path() / "not yet" / "s.json");
@@ -75,6 +91,81 @@ TEST(Settings, ThreadsLoseNoneOfEachOthersWrites) {
     }
     const Settings reread(folder.path() / "s.json");
     EXPECT_EQ(reread.getInteger("first") + reread.getInteger("second"), 60);
+}
+
+TEST(Settings, AnotherThreadsWriteIsOnDiskWhenItReturnsWhileABatchIsOpen) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "s.json";
+    Settings store(file);
+    {
+        const Settings::Batch batch(store);
+        store.setInteger("batched", 1);
+        std::thread([&] {
+            store.setInteger("at once", 2);
+            EXPECT_EQ(Settings(file).getInteger("at once"), 2);
+        }).join();
+        store.setInteger("batched", 3);
+    }
+    const Settings onDisk(file);
+    EXPECT_EQ(onDisk.getInteger("batched"), 3);
+    EXPECT_EQ(onDisk.getInteger("at once"), 2);
+}
+
+using SettingsOnDiskTest = GameTest;
+
+TEST_F(SettingsOnDiskTest, WhatAStepWritesIsOnDiskWhenTheStepEnds) {
+    Application::current().post([] {
+        settings().setInteger("count", 1);
+        settings().setInteger("count", 2);
+        settings().setString("name", "x");
+    });
+    game->step();
+    const Settings onDisk(writablePath("settings.json"));
+    EXPECT_EQ(onDisk.getInteger("count"), 2);
+    EXPECT_EQ(onDisk.getString("name"), "x");
+}
+
+/// A process id that nothing has any more.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+using StaleDraftTest = GameTest;
+
+TEST_F(StaleDraftTest, AStartRemovesTheDraftsOfEndedGamesAndNothingElse) {
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getpid());
+    const std::set<std::string> stale = {".settings.json." + ended + ".part",
+                                         ".Image_Save.png." + ended + ".part",
+                                         ".a.b." + ended + ".part"};
+    const std::set<std::string> others = {".Girl.png." + running + ".part",
+                                          "settings.json." + ended + ".part",
+                                          ".x." + ended + ".partial",
+                                          ".x.0" + ended + ".part",
+                                          "." + ended + ".part",
+                                          ".x." + ended + "a.part",
+                                          ".x.-" + ended + ".part",
+                                          "notes.txt"};
+    for (const auto& names : {stale, others}) {
+        for (const std::string& name : names) {
+            ASSERT_TRUE(replaceFile(scratch.path() / name, std::string(1000, 'd')));
+        }
+    }
+    fs::create_directory(scratch.path() / (".folder." + ended + ".part"));
+
+    relaunch({.data = scratch.path()});
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(scratch.path())) {
+        left.insert(entry.path().filename());
+    }
+    std::set<std::string> expected = others;
+    expected.insert({"settings.json", ".folder." + ended + ".part"});
+    EXPECT_EQ(left, expected);
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomFailsAndLeavesOnlyTheOldFile) {
@@ -191,7 +282,9 @@ TEST_F(AssetsTest, AMangledParticleDefinitionIsRefusedOrHarmless) {
          at = whole.find("<real>", at + 1)) {
         for (const char* value : wild) {
             loads(std::string(whole).insert(at + 6, std::string(value) + " "));
-            Node* emitter = screenLayer().add(ParticleSystem::create(name));
+            // Held, since a burst that is over leaves on its own.
+            const auto emitter = ParticleSystem::create(name);
+            screenLayer().add(emitter);
             game->wait(0.2);
             game->engine().batch();
             emitter->removeFromParent();

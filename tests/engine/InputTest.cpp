@@ -135,5 +135,46 @@ TEST(FramePacer, GivesSixtyStepsASecondOnEveryDisplayAndDropsAStall) {
     }
 }
 
+TEST(FramePacer, AClockThatStepsBackOrJumpsCostsOneStepAtMost) {
+    using Clock = FramePacer::Clock;
+    using namespace std::chrono_literals;
+    constexpr auto kFrame = std::chrono::nanoseconds(1s) / 60;
+    const auto kLast = Clock::time_point::max();
+    struct Case {
+        const char* what;
+        Clock::time_point start;
+        Clock::time_point afterJump; ///< Where the clock goes after the first second.
+    };
+    for (const auto& [what, start, afterJump] :
+         {Case{"a step back", Clock::time_point(1h), Clock::time_point(1h - 1min)},
+          Case{"a jump ahead", Clock::time_point(1h), Clock::time_point(2h)},
+          Case{"back from the last time", kLast - 1s, Clock::time_point::min()},
+          Case{"to the last time", Clock::time_point::min(), kLast - 1s},
+          Case{"up to within 2 ms of the last time", kLast - kFrame * 119 - 2ms,
+               kLast - kFrame * 59 - 2ms}}) {
+        FramePacer pacer;
+        pacer.restart(start);
+        int steps = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            steps += pacer.stepsDue(start + kFrame * frame);
+        }
+        const int beforeJump = steps;
+        for (int frame = 0; frame < 60; ++frame) {
+            const int due = pacer.stepsDue(afterJump + kFrame * frame);
+            EXPECT_LE(due, frame == 0 ? 1 : 2) << what;
+            Clock::rep wait = 0; // How long from now until the next step, if that fits.
+            EXPECT_FALSE(__builtin_sub_overflow(
+                             pacer.nextStep().time_since_epoch().count(),
+                             (afterJump + kFrame * frame).time_since_epoch().count(), &wait) ||
+                         wait > (2 * kFrame).count())
+                << what;
+            steps += due;
+        }
+        EXPECT_EQ(beforeJump, 60) << what;
+        EXPECT_GE(steps, 119) << what;
+        EXPECT_LE(steps, 121) << what;
+    }
+}
+
 } // namespace
 } // namespace velvetine

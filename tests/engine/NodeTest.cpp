@@ -42,16 +42,23 @@ TEST_F(NodeTest, AFlipTurnsOnlyThePictureButANegativeScaleTurnsTheChildrenToo) {
     EXPECT_EQ(drawnAt({50, 200}), kBlue);
 }
 
-TEST_F(NodeTest, ABoxIncludesItsEdgesEvenWhenHiddenButHoldsNothingAtScaleZero) {
+TEST_F(NodeTest, ABoxIncludesItsEdgesEvenWhenHiddenAndShrinksToItsPlaceAtScaleZero) {
     Sprite* block = addBlock(kRed, {200, 200});
     block->setVisible(false);
     EXPECT_TRUE(block->contains({250, 150}));
     EXPECT_FALSE(block->contains({250.1f, 150}));
 
-    for (const Vec2 scale : {Vec2{0, 0}, Vec2{1, 0}}) {
+    const std::pair<Vec2, Rect> flattened[] = {
+        {{0, 0}, {{200, 200}, {0, 0}}},
+        {{1, 0}, {{150, 200}, {100, 0}}},
+    };
+    for (const auto& [scale, box] : flattened) {
         block->setScale(scale);
-        EXPECT_FALSE(block->contains({200, 200}));
-        EXPECT_FALSE(block->boundingBox().intersects({{}, kWindowSize}));
+        EXPECT_EQ(block->boundingBox().origin, box.origin) << scale.x;
+        EXPECT_EQ(block->boundingBox().size, box.size) << scale.x;
+        EXPECT_TRUE(block->boundingBox().intersects({{}, {200, 200}})) << "edges included";
+        EXPECT_FALSE(block->boundingBox().intersects({{}, {200, 199.9f}}));
+        EXPECT_FALSE(block->contains({200, 200})) << "no touch lands on it";
         EXPECT_FALSE((Rect{{-1e9f, -1e9f}, {2e9f, 2e9f}}.contains(block->toLocal({200, 200}))));
     }
 }

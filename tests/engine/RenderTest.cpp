@@ -43,6 +43,7 @@ TEST_F(RenderTest, AnExportIsUprightWithStraightAlphaAndIgnoresTheParents) {
 TEST_F(RenderTest, PicturesLoadedTogetherShareADrawCallAndLookTheSame) {
     const std::vector<std::string> names = {"Setting_done.png", "Common_Indication_Hand.png",
                                             "play_button.png"};
+    renderer().setTracksDamage(false); // Or each block of change would take its own calls.
     const auto drawMixed = [&] {
         stage->removeAllChildren();
         for (int i = 0; i < 30; ++i) {

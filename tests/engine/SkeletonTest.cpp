@@ -84,6 +84,13 @@ TEST_F(SkeletonTest, CurvesEaseAndStepsHold) {
     EXPECT_EQ(doll->boundingBox().size, (Vec2{80, 60}));
 }
 
+TEST_F(SkeletonTest, APieceFlattenedToNothingWidensNoBox) {
+    stage(replaced(kDoll, "[2, 3]", "[0, 3]"));
+    doll->setAnimation("reach");
+    game->wait(1.6);
+    EXPECT_FALSE(doll->boundingBox().intersects({{}, kWindowSize}));
+}
+
 TEST_F(SkeletonTest, SlotsSwapTintHideAndReturnToTheSetupPose) {
     stage(kDoll);
     doll->setAnimation("change");

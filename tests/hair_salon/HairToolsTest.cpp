@@ -83,6 +83,34 @@ TEST_F(HairTools, ShampooLathersTheShowerRinsesAndTheTowelDries) {
     EXPECT_FALSE(shows(*game, kDrop));
 }
 
+TEST_F(HairTools, TheShowerLeavesNoDropOnHerFaceAndWetsAStrandCutAtTheRoot) {
+    pick("HV_Panel_Shower.png");
+    // Where the shower stands when the finger is there: it rains a little to the left.
+    const auto fingerFor = [](Vec2 splash) { return splash + Vec2{120, -11}; };
+
+    // Each stroke is a single step, so the drops that it makes are wiped, or not, in that step.
+    const Rect face{onScreen({230, 574}), onScreen({538, 653}) - onScreen({230, 574})};
+    for (float y = 560; y <= 860; y += 50) {
+        for (const float x : {280.0f, 400.0f, 500.0f}) {
+            game->down(onScreen(fingerFor({x, y}) + Vec2{-12, 0}));
+            game->move(onScreen(fingerFor({x, y})));
+            lift();
+        }
+        game->wait(0.05);
+        for (const SpriteView& drop : spritesOf(*game, kDrop)) {
+            ASSERT_FALSE(face.contains(drop.at)) << drop.at.x << ", " << drop.at.y << " at " << y;
+        }
+    }
+    EXPECT_GT(spritesOf(*game, kDrop).size(), 10u);
+
+    // The scissors leave no length at all when they cut right at a root.
+    HairStrand& stump = *hair().FrontHair()[60];
+    stump.setRotation(170);
+    stump.setLength(0);
+    drag(fingerFor(stump.position()) + Vec2{-12, 0}, fingerFor(stump.position()));
+    EXPECT_EQ(stump.rotation(), HairStrand::kHangingDown);
+}
+
 TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
     const auto stirred = [](Strand s) { return s.pictureName().ends_with("_2.png"); };
     const Vec2 dryer{700, 600};

@@ -309,6 +309,60 @@ TEST_F(Makeup, TheHintHandSweepsOnceAndNeverBesideAHiddenSlider) {
     EXPECT_FALSE(shows(kHand));
 }
 
+/// What opening a category brings, while the opening hint hand still sweeps beside the slider.
+struct Opening {
+    const LookCategory* category;
+    const char* prompt;
+    int jingle;
+    bool slider;
+    bool hand;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << opening.category->button;
+}
+
+// The necklace and the earrings are worn, so that they can be tinted.
+constexpr Opening kOpenings[] = {
+    {&kHair, "CHOOSE A NICE HAIR STYLE.mp3", 0, true, true},
+    {&kLenses, "select the eye lenses.mp3", 1, false, false},
+    {&kLashes, "pick the eye lashes.mp3", 2, false, false},
+    {&kShadow, "select a beautiful eye shadow.mp3", 3, false, false},
+    {&kLipstick, "pick a nice lip stick shade.mp3", 4, false, false},
+    {&kBlush, "select a nice shade of blusher.mp3", 5, false, false},
+    {&kNecklace, "select beautiful neckless.mp3", 6, true, true},
+    {&kEarrings, "SELECT THE EAR RINGS .mp3", 7, true, false},
+    {&kEyebrows, "choose a good eye brows.mp3", 8, false, false},
+};
+
+class MakeupOpenings : public Makeup, public testing::WithParamInterface<Opening> {};
+
+TEST_P(MakeupOpenings, EachCategoryHasItsJinglePromptSliderAndHand) {
+    const Opening& opening = GetParam();
+    enter();
+    play.choose(kNecklace, 1);
+    play.choose(kEarrings, 1);
+    enter();
+    if (opening.category == &kHair) {
+        play.open(kNecklace); // The hair's panel is open already.
+    }
+    play.showButton(*opening.category);
+    for (int frame = 0; frame < 4 * 60 && !shows(kHand); ++frame) {
+        game->step();
+    }
+    ASSERT_TRUE(shows(kHand));
+
+    heard();
+    tapOn(*game, opening.category->button);
+    EXPECT_THAT(heard(),
+                ElementsAre("Panel Entry.mp3", "Tap Button.mp3",
+                            formatted("makeup_vocal%d.mp3", opening.jingle), opening.prompt));
+    EXPECT_EQ(shows(LookPlay::kSliderTrack), opening.slider);
+    EXPECT_EQ(shows(kHand), opening.hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MakeupOpenings, testing::ValuesIn(kOpenings));
+
 TEST_F(Makeup, HomeAndTheBackKeyLeadToTheSelection) {
     enter();
     play.tap("Setting_2_11.png");

@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 #include "tests/photo/PhotoTest.h"
+#include "toolkit/DressedGirl.h"
 
 namespace velvetine {
 namespace {
@@ -14,6 +15,48 @@ constexpr Pixel kGreen{20, 200, 60, 255};
 
 Image written(const char* fileName) {
     return loadPng(writablePath(fileName));
+}
+
+/// The box of the picture's opaque pixels, in the design space.
+Rect opaqueBox(const Image& image) {
+    const auto [width, height] = image.size();
+    int left = width;
+    int right = 0;
+    int top = 0;
+    int bottom = height;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            if (image.at(column, row).a > 128) {
+                left = std::min(left, column);
+                right = std::max(right, column + 1);
+                bottom = std::min(bottom, height - 1 - row);
+                top = std::max(top, height - row);
+            }
+        }
+    }
+    const Vec2 unit = kWindowSize / PixelSize{width, height}.toVec2();
+    return {Vec2{static_cast<float>(left), static_cast<float>(bottom)} * unit,
+            Vec2{static_cast<float>(right - left), static_cast<float>(top - bottom)} * unit};
+}
+
+/// A design-sized picture, opaque where two screenshots agree within an area and clear elsewhere.
+Image unchangedIn(const Image& a, const Image& b, const Rect& area) {
+    Image same = filledImage({768, 1024}, {});
+    for (float y = area.bottom(); y < area.top(); ++y) {
+        for (float x = area.left(); x < area.right(); ++x) {
+            const Vec2 point{x + 0.5f, y + 0.5f};
+            if (difference(pixelAt(a, point), pixelAt(b, point)) == 0) {
+                same.at(static_cast<int>(x), 1023 - static_cast<int>(y)) = {0, 0, 0, 255};
+            }
+        }
+    }
+    return same;
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
+    const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
+    return {low, high - low};
 }
 
 Image asset(const char* name) {
@@ -161,6 +204,78 @@ TEST_F(HostCamera, GetsTheGirlAloneWithNoDarkFringe) {
         }
     }
     EXPECT_GT(red, alpha / 2);
+}
+
+TEST_F(HostCamera, GetsTheGirlAsSheStandsButUnsqueezed) {
+    // Her box in the window, from all of her pieces that show.
+    const auto girlBox = [&] {
+        std::optional<Rect> box;
+        for (const SpriteView& view : game->sprites()) {
+            if (view.opacity > 0 &&
+                dynamic_cast<const DressedGirl*>(view.sprite->parent()) != nullptr) {
+                box = box ? united(*box, view.box) : view.box;
+            }
+        }
+        return box.value();
+    };
+    const auto girlAlone = [&] {
+        press(kCameraButton, 1.1);
+        EXPECT_EQ(timesRequested(*game, host_method::kOpenCamera), 1);
+        game->events().clear();
+        return written(picture_file::kGirl);
+    };
+    // What she covers on screen: what stays when the set changes behind her.
+    const Rect standing = girlBox();
+    const Image onFirstSet = game->screenshot();
+    press(kBackgroundButton, 2);
+    const Rect covered = opaqueBox(unchangedIn(onFirstSet, game->screenshot(), standing));
+    const Image atRest = girlAlone();
+
+    game->down(spriteOf(*game, kBody).at);
+    game->slide(spriteOf(*game, kBody).at, spriteOf(*game, kBody).at + Vec2{-120, 40});
+    game->up({});
+    const Rect moved = girlBox();
+    const Image turned = girlAlone();
+
+    // The window shows the layer squeezed to 0.8 of its height; the picture keeps 0.95 of hers.
+    constexpr float kSqueeze = 0.8f;
+    constexpr float kPictureScale = 0.95f;
+    const Rect pictured = opaqueBox(atRest);
+    EXPECT_NEAR(pictured.size.x, covered.size.x, 3);
+    EXPECT_NEAR(pictured.size.y, covered.size.y / kSqueeze * kPictureScale, 8);
+
+    // Turned about the same line as on screen, and moved as far.
+    const float mirror = standing.left() + moved.right();
+    const float lift = (moved.bottom() - standing.bottom()) / kSqueeze;
+    ASSERT_GT(std::abs(moved.left() - standing.left()), 30) << "the drag did not move her";
+    int differ = 0;
+    int inked = 0;
+    for (float y = 0; y < 1024; ++y) {
+        for (float x = 0; x < 768; ++x) {
+            const bool now = pixelAt(turned, {x + 0.5f, y + 0.5f}).a > 128;
+            const bool before = pixelAt(atRest, {mirror - x - 0.5f, y - lift + 0.5f}).a > 128;
+            inked += now || before ? 1 : 0;
+            differ += now != before ? 1 : 0;
+        }
+    }
+    EXPECT_LT(static_cast<double>(differ) / inked, 0.03);
+}
+
+TEST_F(HostCamera, AThreeFromTheHostBringsTheButtonsBackTwoSecondsLater) {
+    // A snapshot that cannot be written leaves the buttons off with a second of its own to wait.
+    blockWritesTo(picture_file::kSnapshot);
+    press(kCameraButton, 1.1);
+    settings().setInteger(setting::kPhotoTake, setting::kButtonsBack);
+    game->step();
+    press(kSnapshotButton);
+    game->wait(1.6);
+    EXPECT_FALSE(buttonsWork()) << "the host's two seconds are not over";
+    game->wait(0.4);
+    EXPECT_TRUE(buttonsWork());
+
+    answerWithPhoto();
+    game->wait(0.1);
+    EXPECT_TRUE(shows(*game, kFrame)) << "the poll went on";
 }
 
 TEST_F(HostCamera, EachPhotoIsShownAnewAndItsPopupIsReleased) {

@@ -97,6 +97,18 @@ TEST_F(SelectionTest, TheButtonAndTheKeyLeadBackAndEachVisitAsksForOneAd) {
     EXPECT_THAT(soundsPlayed(*game), ElementsAre("Other button.mp3"));
 }
 
+TEST_F(SelectionTest, NoEntryTakesATapUnderTheFadeInFromTheTitle) {
+    game->wait(0.9);
+    game->back();
+    game->wait(3.7);
+    game->tap({185, 610}); // Play, a moment before the title would have switched input on.
+    game->wait(0.5);
+    game->tap({649, 210}); // The hair salon's entry, under the mask.
+    game->wait(2);
+    EXPECT_EQ(currentScreen(), ScreenId::Selection);
+    EXPECT_TRUE(input().isEnabled());
+}
+
 TEST_F(SelectionTest, TwoFingersOnTwoEntriesOpenOneActivity) {
     game->events().clear();
     game->engine().touch(TouchPhase::Began, {0, spriteOf(*game, "LevelImage_2.png").at});

@@ -1,9 +1,12 @@
 #include "app/HostContract.h"
 #include "app/SharedState.h"
 #include "engine/files/Files.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "screens/TitleGirl.h"
 #include "tests/support/GameTest.h"
 
+#include <map>
 #include <set>
 
 namespace velvetine {
@@ -39,6 +42,49 @@ protected:
         throw std::runtime_error("there is no girl");
     }
 
+    /// Her face in a screenshot, in pixels from the top left, from her brows to her mouth: her
+    /// lashes are the darkest ink on the screen, and her eyes' height gives the face's.
+    static PixelRect herFace(const Image& frame) {
+        // The window's middle is the frame's, and its width the frame's width.
+        const float scale = frame.size().width / kWindowSize.x;
+        const auto pixel = [&](Vec2 at) {
+            return Vec2{at.x * scale, frame.size().height / 2.f - (at.y - kWindowCentre.y) * scale};
+        };
+        const Rect box = girl().boundingBox();
+        const Vec2 corner = pixel(screenLayer().toWorld({box.left(), box.top()}));
+        const Vec2 far = pixel(screenLayer().toWorld({box.right(), box.top() - 0.4f * box.size.y}));
+        std::map<int, std::vector<int>> darkInRow;
+        std::size_t mostInARow = 0;
+        for (int y = std::max(0, static_cast<int>(corner.y));
+             y < std::min(frame.size().height, static_cast<int>(far.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(corner.x));
+                 x < std::min(frame.size().width, static_cast<int>(far.x)); ++x) {
+                const Pixel& ink = frame.at(x, y);
+                if (0.3 * ink.r + 0.59 * ink.g + 0.11 * ink.b < 60) {
+                    darkInRow[y].push_back(x);
+                }
+            }
+            mostInARow = std::max(mostInARow, darkInRow[y].size());
+        }
+        // The rows of her lashes, and between them her eyes; a lock of hair may cross those rows.
+        std::vector<int> across;
+        int top = frame.size().height, bottom = 0;
+        for (const auto& [y, xs] : darkInRow) {
+            if (!xs.empty() && xs.size() * 3 >= mostInARow) {
+                across.insert(across.end(), xs.begin(), xs.end());
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (across.empty()) {
+            return {};
+        }
+        std::ranges::sort(across);
+        const int left = across[across.size() / 20], right = across[across.size() * 19 / 20];
+        const int eyes = bottom - top;
+        return {left, top - eyes, {right - left, 5 * eyes}};
+    }
+
     /// The animations that she goes through in that time, a repeat counting once.
     std::vector<std::string> watchGirl(double seconds) {
         std::vector<std::string> seen;
@@ -67,6 +113,27 @@ TEST_F(TitleTest, OpensWithMusicAndItsNameAndTakesInputAfterFourSeconds) {
     EXPECT_THAT(namesOf(*game, Event::Kind::Host),
                 ElementsAre("mainScreenTrue", "showMore", "getInstance"));
     EXPECT_EQ(currentScreen(), ScreenId::Title);
+}
+
+TEST_F(TitleTest, HerMusicHerNameAndInputComeInTurnAtTheirSeconds) {
+    const long built = game->frame();
+    long inputFrom = 0;
+    while (inputFrom == 0 && game->frame() - built < 5 * 60) {
+        game->step();
+        inputFrom = input().isEnabled() ? game->frame() : 0;
+    }
+    const auto secondsOf = [&](Event::Kind kind, std::string_view name) {
+        for (const Event& event : game->events()) {
+            if (event.kind == kind && event.name == name) {
+                return static_cast<double>(event.frame - built) / 60;
+            }
+        }
+        return -1.0;
+    };
+    constexpr double kFrame = 1.0 / 60;
+    EXPECT_NEAR(secondsOf(Event::Kind::Music, "main screen.mp3"), 1.5, kFrame);
+    EXPECT_NEAR(secondsOf(Event::Kind::Sound, "velvetine.mp3"), 2.5, kFrame);
+    EXPECT_NEAR(static_cast<double>(inputFrom - built) / 60, 4.0, kFrame);
 }
 
 TEST_F(TitleTest, PlayLeadsToTheSelectionAndComingBackStartsAFreshLook) {
@@ -118,6 +185,38 @@ TEST_F(TitleTest, SheAnswersATapWithOneOfThreeTricksAndIgnoresTheNext) {
         heard.insert(sounds[1]);
     }
     EXPECT_EQ(heard.size(), kTricks.size());
+}
+
+TEST_F(TitleTest, SheIgnoresTapsForFiveSecondsAfterOne) {
+    settle();
+    game->tap(kOnTheGirl);
+    for (const auto& [wait, answers] : {std::pair{4.9, false}, {0.15, true}}) {
+        game->wait(wait);
+        game->events().clear();
+        game->tap(kOnTheGirl);
+        EXPECT_EQ(timesPlayed(*game, "CharacterExpression.mp3"), answers ? 1 : 0) << wait;
+    }
+}
+
+TEST_F(TitleTest, ATapPutsOffHerRoutineUntilTwentyThreeSecondsLater) {
+    // Late enough that the routine of the build would come round in the meantime.
+    game->wait(12);
+    game->tap(kOnTheGirl);
+    const long tapped = game->frame();
+    // Her routine restarts from the top wherever it has got to, so each start is a step to "Idle"
+    // from something else, or a fresh "Idle" after the tracks are cleared.
+    std::vector<double> starts;
+    std::string before(girl().animation());
+    while (game->frame() - tapped < 24 * 60) {
+        game->step();
+        const std::string now(girl().animation());
+        if (now == "Idle" && before != "Idle") {
+            starts.push_back(static_cast<double>(game->frame() - tapped) / 60);
+        }
+        before = now;
+    }
+    ASSERT_EQ(starts.size(), 3U) << testing::PrintToString(starts);
+    EXPECT_NEAR(starts.back(), 23, 1.0 / 30);
 }
 
 TEST_F(TitleTest, TheLogoSpeaksWhenTappedFromTenSecondsOnAndOnceInThree) {
@@ -192,6 +291,21 @@ TEST_F(TitleTest, TheSharedPictureIsTheUnsqueezedScreenWithoutItsButtons) {
     }
 }
 
+TEST_F(TitleTest, AShareLeavesATitleThatNoBannerSqueezedWhole) {
+    relaunch({});
+    game->callback("ScaleMyView", "91");
+    game->wait(0.6);
+    leaveSplash();
+    settle();
+    tapOn(*game, "Setting_4_1.png");
+    EXPECT_EQ(timesRequested(*game, host_method::kShare), 1);
+    EXPECT_EQ(director().runningScene()->scale().y, 1);
+    const Image frame = game->screenshot();
+    for (const Vec2 edge : {Vec2{384, 2}, Vec2{384, 1021}}) {
+        EXPECT_GT(difference(pixelAt(frame, edge), {0, 0, 0, 255}), 30) << "a gap at " << edge.y;
+    }
+}
+
 TEST_F(TitleTest, AShareLocksTouchesForThreeSecondsButNeverTheNextTitle) {
     settle();
     tapOn(*game, "Setting_4_1.png");
@@ -217,6 +331,58 @@ TEST_F(TitleTest, APictureThatCannotBeSavedIsNotShared) {
     EXPECT_EQ(timesRequested(*game, host_method::kShare), 0);
     EXPECT_TRUE(logged(*game, picture_file::kShared));
     EXPECT_TRUE(shows(*game, "play_button.png"));
+}
+
+// The title opens over her, large, before it rises above her head. A plaque that comes first and
+// its letters later shows a blank purple board; one laid across her hides her face.
+TEST_F(TitleTest, TheNameComesWithItsPlaqueAndNeitherHidesHerFace) {
+    constexpr double kMoments[] = {0.6, 0.9, 1.3, 1.8, 2.4, 2.9};
+    std::vector<Image> withTitle;
+    double now = 0;
+    for (const double moment : kMoments) {
+        game->wait(moment - now);
+        now = moment;
+        withTitle.push_back(game->screenshot());
+    }
+
+    Session::Options options;
+    const auto copy = scratch.path() / "assets";
+    std::filesystem::copy(std::filesystem::canonical(options.assets), copy);
+    const std::string clear = Image({8, 8}).encodePng(Alpha::Keep).value();
+    for (int piece = 1; piece <= 4; ++piece) {
+        ASSERT_TRUE(replaceFile(copy / formatted("EngTitle%d.png", piece), clear));
+    }
+    options.assets = copy;
+    relaunch(options);
+    leaveSplash();
+    now = 0;
+    for (std::size_t i = 0; i < std::size(kMoments); ++i) {
+        game->wait(kMoments[i] - now);
+        now = kMoments[i];
+        const Image without = game->screenshot();
+        const PixelRect face = herFace(without);
+        ASSERT_GT(face.size.width, 100) << "no eyes at " << kMoments[i] << " s";
+        int hidden = 0;
+        for (int y = face.y; y < face.y + face.size.height; ++y) {
+            for (int x = face.x; x < face.x + face.size.width; ++x) {
+                hidden += difference(withTitle[i].at(x, y), without.at(x, y)) > 24 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(hidden, face.size.width * face.size.height / 50) << "at " << kMoments[i] << " s";
+
+        // The name's letters are the palest ink of the title.
+        int title = 0, letters = 0;
+        for (int y = 0; y < without.size().height; ++y) {
+            for (int x = 0; x < without.size().width; ++x) {
+                const Pixel& ink = withTitle[i].at(x, y);
+                if (difference(ink, without.at(x, y)) > 24) {
+                    ++title;
+                    letters += std::min({ink.r, ink.g, ink.b}) > 200 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(letters, title / 20) << "at " << kMoments[i] << " s";
+    }
 }
 
 TEST_F(TitleTest, TheGameCanBePlayedWithoutItsSkeleton) {

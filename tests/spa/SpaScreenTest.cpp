@@ -37,6 +37,14 @@ TEST_F(SpaScreen, AllSixteenTreatmentsClearHerFaceAndEndWithOneCelebration) {
     play.rub(kShineSponge, SpaPlay::kNose);
     EXPECT_EQ(played(kFinalLine), 1);
     EXPECT_EQ(played("particle.mp3"), 1);
+    // The big burst takes the place of the shine's own, and keeps its time: 0.1 s on.
+    const auto finalLine = std::ranges::find(game->events(), kFinalLine, &Event::name);
+    const auto burst =
+        std::ranges::find(finalLine, game->events().end(), "particle.mp3", &Event::name);
+    ASSERT_NE(burst, game->events().end());
+    EXPECT_EQ(burst->frame - finalLine->frame, 6);
+    EXPECT_EQ(std::ranges::count(finalLine, game->events().end(), "particle 1.mp3", &Event::name),
+              0);
     EXPECT_TRUE(spriteOf(*game, "Setting_next.png").sprite->isBusy());
     for (const auto* blemish :
          {"SV_dirty-mask.png", "SV_face_dot.png", "SV_pimple.png", "SV_pimple_dot.png",

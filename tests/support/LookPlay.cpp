@@ -22,10 +22,14 @@ void LookPlay::finishDressUp() {
 }
 
 void LookPlay::open(const LookCategory& category) {
+    showButton(category);
+    tap(category.button);
+}
+
+void LookPlay::showButton(const LookCategory& category) {
     pageTo(category.button, currentScreen() == ScreenId::Makeup
                                 ? Arrows{"PrevBtn.png", "nextBtn.png", true}
                                 : Arrows{"RightUp.png", "RightDown.png", true});
-    tap(category.button);
 }
 
 void LookPlay::turnTo(const LookCategory& category, int item) {

@@ -81,6 +81,8 @@ public:
 
     /// Pages to the category's button and taps it.
     void open(const LookCategory& category);
+    /// Pages to the category's button.
+    void showButton(const LookCategory& category);
     /// Pages the open panel to the item's thumbnail.
     void turnTo(const LookCategory& category, int item);
     /// Opens the category, pages to the item and taps it.

@@ -68,7 +68,8 @@ TEST_F(RoundFadeTest, AScreenIsLeftOnceEvenIfItsLockEndsInMidFade) {
 
     game->tap({5, 5});
     game->wait(0.5);
-    ASSERT_TRUE(input().isEnabled());
+    EXPECT_FALSE(input().isEnabled()) << "a screen that fades out cannot switch input on";
+    input().setEnabled(true); // As the incoming screen may.
     game->tap({5, 5});
     game->wait(3);
     EXPECT_EQ(door->touches, 1);

@@ -64,6 +64,17 @@ TEST_F(ToolkitTest, APendingBurstKeepsItsTimeAndTakesTheLatestKind) {
     EXPECT_GT(changedShare(empty, game->screenshot(), {{200, 300}, {200, 200}}), 0.02);
 }
 
+TEST_F(ToolkitTest, AFinishedBurstLeavesNothingBehind) {
+    ParticleSetup* bursts = stage->add(ParticleSetup::create());
+    for (int round = 0; round < 20; ++round) {
+        bursts->ResetParticle(round % 4 == 0, {300, 400}, 0);
+        game->wait(0.5);
+    }
+    EXPECT_FALSE(bursts->children().empty());
+    game->wait(10);
+    EXPECT_TRUE(bursts->children().empty());
+}
+
 TEST_F(ToolkitTest, HintsShowAfterTheirDelayAndHideAtOnce) {
     HintAnimation* hint = stage->add(HintAnimation::create());
     hint->BlinkHint({300, 300}, -1);

@@ -1,6 +1,10 @@
 #include "engine/files/Files.h"
 #include "engine/particles/ParticleDefinition.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LookPlay.h"
+
+#include <cmath>
+#include <numbers>
 
 #include <regex>
 #include <set>
@@ -50,6 +54,61 @@ TEST_F(ResourcesTest, EveryPictureAndParticleDefinitionLoadsAndNoTwoNamesDifferO
             EXPECT_TRUE(textures().load(ParticleDefinition::load(name).value().texture)->size.x > 0)
                 << name;
         }
+    }
+}
+
+/// The share of the clearly coloured ink, weighed by how strongly coloured it is, whose hue lies
+/// within 30 degrees of the picture's mean hue.
+double shareOfOneHue(const Image& image) {
+    double weight = 0, sine = 0, cosine = 0;
+    std::vector<std::pair<double, double>> inks; // hue, strength
+    for (int y = 0; y < image.size().height; ++y) {
+        for (int x = 0; x < image.size().width; ++x) {
+            const Pixel& pixel = image.at(x, y);
+            if (pixel.a < 128) {
+                continue;
+            }
+            // Pictures are premultiplied: dividing by the alpha gives the colour back.
+            const double r = pixel.r * 255.0 / pixel.a, g = pixel.g * 255.0 / pixel.a,
+                         b = pixel.b * 255.0 / pixel.a;
+            const double across = 2 * r - g - b, along = std::sqrt(3.0) * (g - b);
+            const double strength = std::hypot(across, along) / 2;
+            if (strength >= 30) {
+                inks.emplace_back(std::atan2(along, across), strength);
+                sine += strength * std::sin(inks.back().first);
+                cosine += strength * std::cos(inks.back().first);
+            }
+        }
+    }
+    const double mean = std::atan2(sine, cosine);
+    double near = 0;
+    for (const auto& [hue, strength] : inks) {
+        const double off = std::remainder(hue - mean, 2 * std::numbers::pi);
+        near += std::abs(off) <= std::numbers::pi / 6 ? strength : 0;
+        weight += strength;
+    }
+    return weight > 0 ? near / weight : 1;
+}
+
+// The hue slider turns a whole picture round the colour wheel. A picture of several hues lands on
+// some muddy one at some turn (a rainbow gets a brown tier), so each is one family with grey trim.
+TEST_F(ResourcesTest, EveryPictureThatTheHueSliderTintsIsOneHueFamily) {
+    std::vector<std::string> names;
+    for (const LookCategory& category : dressup_category::kAll) {
+        // A dress, shoes and hair start from a base picture, which the slider tints too.
+        for (int item = category.dressed.first == 1 ? 0 : 1; item <= category.itemCount; ++item) {
+            names.push_back(category.dressed.of(item));
+        }
+    }
+    for (const LookCategory& category :
+         {makeup_category::kHair, makeup_category::kNecklace, makeup_category::kEarrings}) {
+        for (int item = 1; item <= category.itemCount; ++item) {
+            names.push_back(category.closeUp.of(item));
+        }
+    }
+    EXPECT_EQ(names.size(), 96U);
+    for (const std::string& name : names) {
+        EXPECT_GE(shareOfOneHue(loadPng(Session::Options().assets / name)), 0.95) << name;
     }
 }
 

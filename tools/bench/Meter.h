@@ -7,6 +7,9 @@ namespace velvetine {
 /// How many milliseconds `work` takes.
 double millisecondsFor(const std::function<void()>& work);
 
+/// The processor time of all of the process's threads, GL's included.
+double processorMilliseconds();
+
 /// Draws the game and waits until GL has finished.
 void drawFrame(Session& game);
 

@@ -1,9 +1,15 @@
 // Times every screen at 768x1280, idle and under its heaviest gestures. "Own time" is the game's
-// update and batching; the whole frame also waits until GL has finished. Run it on a quiet machine.
+// update and batching. Each pass is drawn twice, each time waiting until GL has finished: kept, as
+// the game draws it, only where it changed, and whole, for comparison. "CPU a second" adds up the
+// processor time of all threads, GL's too, over 60 frames of drawing; on a busy machine it varies
+// less than the time on the clock. "Redrawn pixels" is the share of the frames drawn anew, and
+// "shown frames" how many of the 600 needed presenting. Then the launch on a large settings store,
+// and a tap under a flood of callbacks. Run it on a quiet machine.
 
 #include "engine/base/Memory.h"
 #include "tools/bench/Gestures.h"
 #include "tools/bench/Meter.h"
+#include "tools/bench/Store.h"
 
 #include <cstdio>
 
@@ -44,9 +50,13 @@ void measureGrowth(Session& game) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     shareOneHeap();
     try {
+        if (argc > 1 && std::string_view(argv[1]) == "store") {
+            measureStore();
+            return 0;
+        }
         std::unique_ptr<Session> game;
         std::printf("Launch to first frame: %.0f ms\n\n", millisecondsFor([&] {
                         game = std::make_unique<Session>(Session::Options{});
@@ -57,6 +67,8 @@ int main() {
             measureScreen(*game, name, screen);
         }
         measureGrowth(*game);
+        std::printf("\n");
+        measureStore();
         return assets().hadFault() ? 1 : 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velvetine-bench: %s\n", error.what());

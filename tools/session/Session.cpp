@@ -14,7 +14,8 @@ Session::Session(const Options& options)
       engine_({.assetFolder = options.assets,
                .writableFolder = options.data.empty() ? scratch_.path() / "data" : options.data,
                .frameSize = options.frame,
-               .seed = options.seed},
+               .seed = options.seed,
+               .surface = options.surface},
               app_->application(), recorder_, recorder_) {
     engine_.launch();
 }

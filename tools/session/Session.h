@@ -31,6 +31,8 @@ public:
         std::filesystem::path assets = VELVETINE_SOURCE_ASSETS;
         std::uint32_t seed = 1;
         PixelSize frame{768, 1280};
+        /// Its offscreen surface keeps what is drawn on it; a test may have it taken as another.
+        Surface surface = Surface::KeepsItsPixels;
     };
 
     /// Throws FatalError if the game cannot start.

@@ -7,9 +7,10 @@ import java.util.logging.Logger;
 /**
  * The entries through which a host drives the game.
  *
- * <p>Those from {@link #surfaceCreated} to {@link #shutdown} belong to one drawing thread, on which
- * one OpenGL ES 2 context is current all the while. They throw IllegalStateException on another
- * thread or from within one of the game's requests, and do nothing while there is no surface.
+ * <p>Those from {@link #surfaceCreated} to {@link #shutdown} belong to the drawing thread of the
+ * last {@code surfaceCreated}, on which its OpenGL ES 2 context is current. They throw
+ * IllegalStateException on another thread or from within one of the game's requests, and do
+ * nothing while there is no surface.
  */
 public final class NativeGame {
     public static final int TOUCH_BEGAN = 0;
@@ -36,7 +37,13 @@ public final class NativeGame {
     /** The bits of red, green, blue, alpha, depth and stencil that the surface should have. */
     public static native int[] surfaceFormat();
 
-    /** Opens the game. Throws IllegalStateException if it is open already or has no assets. */
+    /**
+     * Opens the game. Throws IllegalStateException if there are no assets.
+     *
+     * <p>While the game is open, it tells it that the context now current replaces the one that it
+     * drew with, which may be gone already; the game makes its textures again and plays on as it
+     * was. The folders are then those of the first call.
+     */
     public static native void surfaceCreated(String assetFolder, String writableFolder);
 
     /** Stretches the game over a surface of that many pixels. The first call launches it. */

@@ -19,6 +19,8 @@ final class Phone implements AutoCloseable {
     static final int WIDTH = 96;
     static final int HEIGHT = 160;
 
+    final int width;
+    final int height;
     final Path folder = Files.createTempDirectory("velvetine-java-");
     /** Each line is the logger's name, a colon, a blank and the text. */
     final List<String> log = new CopyOnWriteArrayList<>();
@@ -28,7 +30,13 @@ final class Phone implements AutoCloseable {
     private final String assets;
 
     Phone(String assets) throws IOException {
+        this(assets, WIDTH, HEIGHT);
+    }
+
+    Phone(String assets, int width, int height) throws IOException {
         this.assets = assets;
+        this.width = width;
+        this.height = height;
         LogManager.getLogManager().reset(); // Only the machine's own warnings reach the console.
         Logger root = Logger.getLogger("");
         root.setLevel(Level.FINE);
@@ -38,7 +46,7 @@ final class Phone implements AutoCloseable {
                 log.add(line.getLoggerName() + ": " + line.getMessage());
             }
         });
-        Probe.openSurface(WIDTH, HEIGHT, NativeGame.surfaceFormat());
+        Probe.openSurface(width, height, NativeGame.surfaceFormat());
     }
 
     void open() {
@@ -47,7 +55,7 @@ final class Phone implements AutoCloseable {
 
     void launch() {
         open();
-        NativeGame.surfaceChanged(WIDTH, HEIGHT);
+        NativeGame.surfaceChanged(width, height);
     }
 
     /** Draws 20 frames a second, as a slow phone would; the game must keep its own pace. */
@@ -60,10 +68,15 @@ final class Phone implements AutoCloseable {
     /** Taps a point of the game's design space, and plays on. */
     void tap(float x, float y, double seconds) {
         for (int phase : new int[] {NativeGame.TOUCH_BEGAN, NativeGame.TOUCH_ENDED}) {
-            NativeGame.touch(phase, 7, x / 768 * WIDTH, (1 - y / 1024) * HEIGHT);
+            touch(phase, x, y);
             play(0.05);
         }
         play(seconds);
+    }
+
+    /** One touch at a point of the design space, with no frame. */
+    void touch(int phase, float x, float y) {
+        NativeGame.touch(phase, 7, x / 768 * width, (1 - y / 1024) * height);
     }
 
     @Override

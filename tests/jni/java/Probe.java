@@ -11,7 +11,25 @@ final class Probe {
 
     static native void closeSurface();
 
+    /** Destroys the surface and its context, and makes a new one like it, as a phone may. */
+    static native void replaceSurface();
+
+    /** Leaves this thread with no context current, so that another thread may take it. */
+    static native void releaseSurface();
+
+    /** The surface's pixels as RGBA, bottom row first. */
+    static native byte[] readFrame();
+
+    /** The bytes that the C heap has handed out and not had back, the GL driver's included. */
+    static native long heapBytes();
+
+    /** How many textures the current context holds. */
+    static native int textureCount();
+
     static native boolean isBlack(int x, int yFromBottom);
+
+    /** Paints the whole surface black, as a swap of buffers may leave it. */
+    static native void blacken();
 
     /**
      * Makes a request over and over on a new thread that the machine has never seen, and counts how

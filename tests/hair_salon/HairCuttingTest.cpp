@@ -1,0 +1,286 @@
+#include "hair_salon/FaceParts.h"
+#include "hair_salon/HairSalonViewConfig.h"
+#include "tests/hair_salon/SalonTest.h"
+
+#include <set>
+
+namespace velvetine {
+namespace {
+
+using Strand = const HairStrand&;
+
+constexpr const char* kScissors = "HV_Panel_Scissor.png";
+constexpr const char* kTrimmer = "HV_Panel_Trimmer.png";
+constexpr const char* kRazor = "HV_ToolRazor.png";
+constexpr const char* kComb = "HV_Panel_Comb.png";
+constexpr const char* kShower = "HV_Panel_Shower.png";
+constexpr const char* kDrop = "HV_sprywater.png";
+/// A strand this short or shorter is spared by the scissors and taken off by the others.
+constexpr float kShortHair = 0.2f;
+/// Where the shower leaves no drops: over her eyes. In the salon's layer.
+constexpr Rect kFaceZone{{230, 574}, {308, 80}};
+
+/// What one move of a tool did to the hair.
+struct Move {
+    std::map<const HairStrand*, float> lengthBefore;
+    int cut = 0;
+    int takenOff = 0;
+    int pieces = 0;
+};
+
+class HairCutting : public SalonTest {
+protected:
+    enum { kHidden, kStubble, kPresent };
+    static int stateOf(Strand strand) {
+        return !strand.isVisible() ? kHidden : strand.isStubble() ? kStubble : kPresent;
+    }
+
+    /// The sprites of the salon's layer that pass the test, shown or not.
+    template <class Test> static std::vector<const Sprite*> spritesWhere(Test test) {
+        std::vector<const Sprite*> found;
+        screenLayer().forEachNode([&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite != nullptr && test(*sprite)) {
+                found.push_back(sprite);
+            }
+        });
+        return found;
+    }
+
+    /// The falling pieces of hair: sprites of a strand's picture that are no strand.
+    static std::set<const Sprite*> pieces() {
+        static const auto kPictures = HairStrand::pictures();
+        const auto found = spritesWhere([](const Sprite& sprite) {
+            return dynamic_cast<const HairStrand*>(&sprite) == nullptr &&
+                   std::ranges::find(kPictures, sprite.pictureName()) != kPictures.end();
+        });
+        return {found.begin(), found.end()};
+    }
+
+    static std::vector<const Sprite*> drops() {
+        return spritesWhere([](const Sprite& sprite) { return sprite.pictureName() == kDrop; });
+    }
+
+    /// Moves the finger, which is down, to a point of the layer and tells what that did.
+    Move moveTo(Vec2 point) {
+        Move move;
+        for (const HairStrand* strand : hair().all()) {
+            move.lengthBefore[strand] = strand->length();
+        }
+        const auto piecesBefore = pieces();
+        std::map<const HairStrand*, int> stateBefore;
+        for (const HairStrand* strand : hair().all()) {
+            stateBefore[strand] = stateOf(*strand);
+        }
+        game->move(onScreen(point));
+        for (const HairStrand* strand : hair().all()) {
+            const int state = stateOf(*strand);
+            move.takenOff += state < stateBefore[strand] ? 1 : 0;
+            move.cut += state == kPresent && strand->length() != move.lengthBefore[strand];
+        }
+        for (const Sprite* piece : pieces()) {
+            move.pieces += piecesBefore.contains(piece) ? 0 : 1;
+        }
+        return move;
+    }
+
+    /// Points over the whole head, row by row from the ends of the hair up to its roots.
+    static std::vector<Vec2> overTheHead(float step) {
+        std::vector<Vec2> points;
+        for (float y = 420; y <= 880; y += step) {
+            for (float x = 200; x <= 570; x += step) {
+                points.push_back({x, y});
+            }
+        }
+        return points;
+    }
+};
+
+TEST_F(HairCutting, ScissorsCutWhatTheWindowPointHitsToEndAtItAndSpareShortStrands) {
+    pick(kScissors);
+    game->down(onScreen({700, 300}));
+    int cut = 0;
+    int spared = 0;
+    for (const Vec2 point : overTheHead(23)) {
+        const Vec2 finger = onScreen(point);
+        std::map<const HairStrand*, bool> hit;
+        for (const HairStrand* strand : hair().all()) {
+            hit[strand] = strand->isVisible() && strand->isHitBy(finger);
+        }
+        const Move move = moveTo(point);
+        for (const HairStrand* strand : hair().all()) {
+            // The root is in the layer, the finger in the window: the layer's squeeze counts.
+            const float ending =
+                std::trunc(distance(strand->position(), finger)) / strand->size().y;
+            const float before = move.lengthBefore.at(strand);
+            const bool cuts = hit[strand] && before > kShortHair && before > ending;
+            ASSERT_FLOAT_EQ(strand->length(), cuts ? ending : before)
+                << "at (" << point.x << ", " << point.y << ")";
+            cut += cuts ? 1 : 0;
+            spared += hit[strand] && before <= kShortHair && before > ending ? 1 : 0;
+        }
+    }
+    EXPECT_GT(cut, 300);
+    EXPECT_GT(spared, 20);
+}
+
+TEST_F(HairCutting, ACutDropsAPieceOneTimeInTwoAndTakingOffAlwaysDoes) {
+    std::map<std::string, int> takenOff;
+    const auto play = [&](const char* tool, int passes) {
+        pick(tool);
+        game->down(onScreen({700, 300}));
+        int cuts = 0;
+        int piecesOfCuts = 0;
+        for (int pass = 0; pass < passes; ++pass) {
+            for (const Vec2 point : overTheHead(13)) {
+                const Move move = moveTo(point);
+                ASSERT_GE(move.pieces, move.takenOff) << tool;
+                cuts += move.cut;
+                piecesOfCuts += move.pieces - move.takenOff;
+                takenOff[tool] += move.takenOff;
+            }
+        }
+        lift();
+        EXPECT_GT(cuts, 300) << tool;
+        EXPECT_NEAR(static_cast<double>(piecesOfCuts) / cuts, 0.5, 0.08) << tool;
+    };
+    for (const char* tool : {kScissors, kTrimmer, kRazor}) {
+        enter();
+        play(tool, 3);
+    }
+    EXPECT_EQ(takenOff[kScissors], 0);
+    EXPECT_GT(takenOff[kTrimmer], 200) << "to stubble";
+    EXPECT_GT(takenOff[kRazor], 200) << "shaved";
+}
+
+TEST_F(HairCutting, TheCombTurnsWhatIsUnderItsLayerPointTakenAsAWindowPoint) {
+    pick(kComb);
+    const Vec2 start{300, 560};
+    game->down(onScreen(start));
+    int turned = 0;
+    for (const Vec2 point : {Vec2{340, 640}, Vec2{420, 700}, Vec2{480, 760}, Vec2{300, 820}}) {
+        std::map<const HairStrand*, float> before;
+        for (const HairStrand* strand : hair().all()) {
+            before[strand] = strand->rotation();
+        }
+        std::map<const HairStrand*, bool> combed;
+        for (const HairStrand* strand : hair().all()) {
+            combed[strand] = strand->isPresentAt(point);
+        }
+        game->move(onScreen(point));
+        const Vec2 drag = point - start;
+        const float along = std::atan2(drag.x, drag.y) * kDegreesPerRadian;
+        for (const HairStrand* strand : hair().all()) {
+            EXPECT_NEAR(strand->rotation(), combed[strand] ? along : before[strand], 0.01f);
+            turned += combed[strand] && std::abs(before[strand] - along) > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(turned, 20);
+}
+
+/// A layout that roots every strand at one spot, but for one front and one back strand rooted
+/// within a strand's height and width of the layer's lower left corner.
+std::string layoutAt(Vec2 spot, int front, int back) {
+    const auto dictionary = [](const std::string& key, const std::string& content) {
+        return "<key>" + key + "</key><dict>" + content + "</dict>";
+    };
+    const auto roots = [&](const char* name, int count) {
+        std::string xs;
+        std::string ys;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 root = i == 1 ? Vec2{20, 30} : spot;
+            xs += formatted("<key>%d</key><real>%g</real>", i, root.x);
+            ys += formatted("<key>%d</key><real>%g</real>", i, root.y);
+        }
+        return dictionary(name, dictionary("PosX", xs) + dictionary("PosY", ys));
+    };
+    std::string content = roots("FrontHair", front) + roots("BackHair", back);
+    for (const FacePartRow& part : kFaceParts) {
+        const Vec2 place = HairSalonViewConfig::PositionOfObject(part.layoutKey);
+        content += dictionary(part.layoutKey, formatted("<key>PosX</key><real>%g</real>"
+                                                        "<key>PosY</key><real>%g</real>",
+                                                        place.x, place.y));
+    }
+    return "<plist><dict>" + content + "</dict></plist>";
+}
+
+constexpr Vec2 kSpot{600, 1000};
+constexpr int kFrontCount = 300;
+constexpr int kBackCount = 300;
+
+TEST_F(HairCutting, TheRazorAlsoTakesBackStrandsRootedInTheCornerWhereverItGoes) {
+    relaunchWithAsset("HairSalonConfig.plist", layoutAt(kSpot, kFrontCount, kBackCount));
+    for (const char* tool : {kRazor, kTrimmer}) {
+        enter();
+        const HairStrand& front = *hair().FrontHair()[1];
+        const HairStrand& back = *hair().BackHair()[1];
+        ASSERT_EQ(front.position(), (Vec2{20, 30}));
+        const float frontLength = front.length();
+        const float backLength = back.length();
+        pick(tool);
+        hold({640, 980}, {700, 900});
+        EXPECT_FALSE(front.isHitBy(onScreen({700, 900})) || back.isHitBy(onScreen({700, 900})));
+        EXPECT_NE(back.length(), backLength) << tool;
+        EXPECT_EQ(front.length() != frontLength, tool == kTrimmer) << tool;
+        lift();
+    }
+}
+
+TEST_F(HairCutting, TheShowerWetsADropOutOfSixFrontAndOneOfThreeBackStrands) {
+    relaunchWithAsset("HairSalonConfig.plist", layoutAt(kSpot, kFrontCount, kBackCount));
+    constexpr int kVisits = 3;
+    int fromFront = 0;
+    int fromBack = 0;
+    for (int visit = 0; visit < kVisits; ++visit) {
+        enter();
+        pick(kShower);
+        hold({760, 1020}, {760, 700});
+        game->slide(onScreen({760, 700}), onScreen({680, 700}));
+        game->slide(onScreen({680, 700}), onScreen({680, 1020}));
+        ASSERT_EQ(strands([](Strand s) { return s.rotation() == HairStrand::kHangingDown; }),
+                  kFrontCount + kBackCount - 2);
+        lift();
+        // A front strand's drop trickles for ever; a back strand's swells, shrinks and rests.
+        game->wait(1.5);
+        for (const Sprite* drop : drops()) {
+            (drop->isBusy() ? fromFront : fromBack) += 1;
+        }
+    }
+    const double frontTrials = kVisits * (kFrontCount - 1);
+    const double backTrials = kVisits * (kBackCount - 1);
+    EXPECT_NEAR(fromFront / frontTrials, 1.0 / 6, 0.03);
+    EXPECT_NEAR(fromBack / backTrials, 1.0 / 3, 0.05);
+}
+
+TEST_F(HairCutting, TheShowerLeavesNoDropOverHerEyes) {
+    pick(kShower);
+    game->down(onScreen({700, 300}));
+    // Drops that lie there, counted after each move.
+    int inZone = 0;
+    int seen = 0;
+    for (const Vec2 point : overTheHead(30)) {
+        game->move(onScreen(point));
+        for (const Sprite* drop : drops()) {
+            inZone += drop->boundingBox().intersects(kFaceZone) ? 1 : 0;
+            ++seen;
+        }
+    }
+    // A trickling drop that starts over may land there between two moves; the next wipes it.
+    EXPECT_GT(seen, 1000);
+    EXPECT_LT(inZone, seen / 100);
+}
+
+TEST_F(HairCutting, AnExitWaitsHalfASecondWhicheverButtonHasTheLastWord) {
+    tapOn(*game, "Setting_next.png");
+    const long pressed = game->frame();
+    game->wait(0.3);
+    tapOn(*game, "Setting_2_11.png");
+    while (!isFading() && game->frame() - pressed < 120) {
+        game->step();
+    }
+    EXPECT_NEAR(static_cast<double>(game->frame() - pressed) / 60, 0.5, 1.0 / 30);
+    EXPECT_EQ(currentScreen(), ScreenId::Selection);
+}
+
+} // namespace
+} // namespace velvetine
