@@ -33,7 +33,7 @@ FRINGE_RUNS = [(7, 19), (30, 44), (54, 66), (74, 86), (93, 104), (109, 119), (12
 # The longest run would reach down to her brows from any root low enough to shave, so it falls between them.
 BETWEEN_BROWS = (124, (338, 428))
 # Where the fringe's tips fall: just above her brows in the middle, a little lower at the temples.
-FRINGE_SPAN = (238, 530)
+FRINGE_SPAN = (240, 530)
 FRINGE_ENDS = 709
 BROWS_REACH = 120
 TEMPLE_DROP = 36
