@@ -2,7 +2,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "tests/support/GameTest.h"
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -109,6 +111,66 @@ TEST(Settings, AnotherThreadsWriteIsOnDiskWhenItReturnsWhileABatchIsOpen) {
     const Settings onDisk(file);
     EXPECT_EQ(onDisk.getInteger("batched"), 3);
     EXPECT_EQ(onDisk.getInteger("at once"), 2);
+}
+
+TEST(Settings, ABatchWritesWhatItsOwnStepsNeedAndNoMore) {
+    struct Case {
+        const char* what;
+        void (*step)(Settings&);
+        bool writes;
+    };
+    for (const auto& [what, step, writes] :
+         {Case{"reads only", [](Settings& store) { store.getInteger("shared"); }, false},
+          Case{"sets what another write could not put on disk",
+               [](Settings& store) { store.setInteger("shared", 1); }, true},
+          Case{"changes its own key", [](Settings& store) { store.setInteger("own", 2); }, true}}) {
+        const TemporaryFolder folder;
+        const fs::path file = folder.path() / "later" / "s.json";
+        Settings store(file);
+        setLogSink([](const LogLine&) {});
+        store.setInteger("shared", 1); // There is no folder for it yet.
+        setLogSink({});
+        fs::create_directory(file.parent_path());
+        {
+            const Settings::Batch batch(store);
+            step(store);
+        }
+        EXPECT_EQ(Settings(file).getInteger("shared"), writes ? 1 : 0) << what;
+    }
+}
+
+TEST(Settings, ABatchThatChangedNothingEndsWhileAnotherThreadWrites) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "later" / "s.json";
+    Settings store(file);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool writing = false;
+    bool batchEnded = false;
+    // The first failed write tells, and holds its writer until the batch has ended.
+    setLogSink([&](const LogLine&) {
+        std::unique_lock lock(mutex);
+        writing = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return batchEnded; });
+        writing = false;
+    });
+    std::jthread host([&] { store.setInteger("host", 1); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return writing; });
+    }
+    {
+        const Settings::Batch batch(store);
+        EXPECT_EQ(store.getInteger("host"), 1);
+    }
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(writing) << "the batch waited for the other thread's write";
+    batchEnded = true;
+    changed.notify_all();
+    lock.unlock();
+    host.join();
+    setLogSink({});
 }
 
 using SettingsOnDiskTest = GameTest;
