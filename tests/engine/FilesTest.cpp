@@ -344,7 +344,7 @@ TEST_F(AssetsTest, AMangledParticleDefinitionIsRefusedOrHarmless) {
          at = whole.find("<real>", at + 1)) {
         for (const char* value : wild) {
             loads(std::string(whole).insert(at + 6, std::string(value) + " "));
-            // Held, since a burst that is over leaves on its own.
+            // Taken away by hand, since nothing tells it to leave when it is over.
             const auto emitter = ParticleSystem::create(name);
             screenLayer().add(emitter);
             game->wait(0.2);
