@@ -230,6 +230,30 @@ TEST_F(StaleDraftTest, AStartRemovesTheDraftsOfEndedGamesAndNothingElse) {
     EXPECT_EQ(left, expected);
 }
 
+TEST(Files, TheDraftSweepGoesOnPastADraftThatAnotherGameRemoved) {
+    const TemporaryFolder folder;
+    const std::string ended = std::to_string(endedProcess());
+    for (const char* name : {"a", "b", "c", "d"}) {
+        ASSERT_TRUE(replaceFile(folder.path() / ("." + std::string(name) + "." + ended + ".part"),
+                                "draft"));
+    }
+    std::vector<fs::path> inOrder; // As the sweep will come to them.
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        inOrder.push_back(entry.path());
+    }
+    // Once the first is gone, the next vanishes before the sweep looks at it.
+    int removed = 0;
+    setLogSink([&](const LogLine&) {
+        if (++removed == 1) {
+            fs::remove(inOrder.at(1));
+        }
+    });
+    removeStaleDrafts(folder.path());
+    setLogSink({});
+    EXPECT_EQ(removed, 3);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
 TEST(Files, AWriteThatRunsOutOfRoomFailsAndLeavesOnlyTheOldFile) {
     const TemporaryFolder folder;
     const TemporaryFolder gallery;
