@@ -23,7 +23,8 @@ void storeAtOnce(const std::function<void(Settings&)>& change) {
 }
 
 /// Squeezes the running scene away from the banner. The next scene starts at full height again.
-void BannerSpaceScale() {
+/// With `storeRatio` it also stores the scale it squeezes to.
+void BannerSpaceScale(bool storeRatio) {
     Scene& scene = *director().runningScene();
     const float scale = ScalePixels / 100;
     scene.setAnchor({0.5f, settings().getBool(setting::kBannerAtBottom) ? 1.0f : 0.0f});
@@ -33,7 +34,9 @@ void BannerSpaceScale() {
     if (scene.scale().y != scale) {
         scene.setScaleY(1);
         scene.run(scaleTo(0.5f, Vec2{1, scale}));
-        settings().setFloat(setting::kScaleRatio, scale);
+        if (storeRatio) {
+            settings().setFloat(setting::kScaleRatio, scale);
+        }
     }
 }
 
@@ -45,15 +48,21 @@ void reportVideoAd(const char* message, bool available) {
 } // namespace
 
 void AndroidJNI::ScaleMyView(std::string percent) {
-    onFrameLoop([text = std::move(percent)] {
-        const auto value = bannerPercentOf(text);
+    const auto value = bannerPercentOf(percent);
+    // Before the launch has stored its own scale, the squeeze stores the banner's after it.
+    const bool storedAtOnce = value && launchedKeys;
+    if (storedAtOnce) {
+        const float scale = static_cast<float>(*value + 1) / 100;
+        storeAtOnce([=](Settings& store) { store.setFloat(setting::kScaleRatio, scale); });
+    }
+    onFrameLoop([text = std::move(percent), value, storedAtOnce] {
         if (!value) {
             logWarning(formatted("ScaleMyView ignores \"%s\", which is not a number from %d to 100",
                                  text.c_str(), kFewestBannerPercent));
             return;
         }
         ScalePixels = static_cast<float>(*value + 1);
-        BannerSpaceScale();
+        BannerSpaceScale(!storedAtOnce);
         logDebug(formatted("%d View Scale", *value));
     });
 }

@@ -3,9 +3,10 @@
 #include <string>
 
 /// The callbacks of the host's bridge class. Any thread may call them at any time after the start
-/// hook. The keys that the camera and video-ad callbacks set are written at once, so that they keep
-/// their order among the host's own writes. The rest, the banner's squeeze and its record among
-/// them, takes effect on the frame loop, at the start of its next frame.
+/// hook. The keys that they set are written at once, so that they keep their order among the
+/// host's own writes; only a banner's scale that comes before the launch has stored its own waits
+/// for the squeeze. The rest, the banner's squeeze among it, takes effect on the frame loop, at the
+/// start of its next frame.
 namespace velvetine::AndroidJNI {
 
 /// The banner leaves the game `percent` of the screen's height, as plain decimal text from

@@ -50,6 +50,7 @@ bool GameApp::launch() {
     settings().setFloat(setting::kAdScaleRatio, 1);
     settings().setFloat(setting::kScaleRatio, 1);
     settings().setBool(setting::kBannerAtBottom, true);
+    launchedKeys = true;
     isIphone5 = true;
     GoogleAnalytics::setTrackerWithTrackingId(VELVETINE_TRACKER_ID);
     HairSalonViewConfig::Initialize();

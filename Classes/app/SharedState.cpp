@@ -8,6 +8,7 @@ void resetSharedState() {
     ScalePixels = 100;
     isShare = isIphone5 = IsAsus = false;
     I5_Height = 0;
+    launchedKeys = false;
 }
 
 } // namespace velvetine

@@ -2,6 +2,8 @@
 
 // What outlives a screen. None of it is stored: every launch starts afresh.
 
+#include <atomic>
+
 namespace velvetine {
 
 /// What the girl wears. An item number is 0 for nothing, or k for the k-th item of its category.
@@ -73,6 +75,10 @@ inline bool isIphone5 = false;
 inline bool IsAsus = false;
 /// The tall layout's vertical offset. Each screen that uses it sets it first.
 inline int I5_Height = 0;
+
+/// Whether the launch has stored its keys, after which a host's callback may write over them at
+/// once. Any thread may read it.
+inline std::atomic<bool> launchedKeys = false;
 
 /// Puts all of the above back as they are when the game has just been loaded.
 void resetSharedState();

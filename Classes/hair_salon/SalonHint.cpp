@@ -39,7 +39,7 @@ void SalonHint::ShowHint() {
 }
 
 void SalonHint::ParticleOnHint() {
-    AddParticle(&salon_, "TapPartical.plist", hand_->position() + kFingertip, false, false,
+    AddParticle(&salon_, "TapPartical.plist", hand_->position() + kFingertip, false, true,
                 SalonDepth::kHintTaps);
 }
 

@@ -26,7 +26,7 @@ void ParticleSetup::ResetParticle(bool isPhaseComplete, Vec2 point, float delay)
 void ParticleSetup::ResetTimer() {
     const Burst& burst = phaseComplete ? kBigBurst : kSmallBurst;
     audio().playEffect(burst.sound);
-    AddParticle(this, burst.definition, phaseComplete ? kTopCentre : point_, false, false, burst.z)
+    AddParticle(this, burst.definition, phaseComplete ? kTopCentre : point_, false, true, burst.z)
         ->setScale(layout(1, 1));
 }
 

@@ -100,10 +100,10 @@ void removeStaleDrafts(const fs::path& folder) {
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const auto owner = draftOwner(entry->path().filename().native());
+        std::error_code gone; // Another game may have got there first.
         if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH &&
-            entry->symlink_status(error).type() == fs::file_type::regular) {
-            std::error_code ignored; // Another game may have got there first.
-            fs::remove(entry->path(), ignored);
+            entry->symlink_status(gone).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), gone);
             logDebug("removed the draft " + entry->path().string() + " of an ended process");
         }
     }

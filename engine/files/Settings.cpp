@@ -52,23 +52,26 @@ void Settings::setAside() {
 
 Settings::Batch::Batch(Settings& store) : store_(store) {
     assert(store_.batchDepth_ == 0 || store_.batchThread_ == std::this_thread::get_id());
-    store_.batchThread_ = std::this_thread::get_id();
-    ++store_.batchDepth_;
+    if (store_.batchDepth_++ == 0) {
+        const std::scoped_lock lock(store_.mutex_);
+        store_.batchVersion_ = 0;
+        store_.batchThread_ = std::this_thread::get_id();
+    }
 }
 
 Settings::Batch::~Batch() {
     if (--store_.batchDepth_ > 0) {
         return;
     }
-    store_.batchThread_ = std::thread::id();
     std::unique_lock lock(store_.mutex_);
-    store_.writeUpTo(lock, store_.version_);
+    store_.batchThread_ = std::thread::id();
+    store_.writeUpTo(lock, store_.batchVersion_);
 }
 
 template <class T> T Settings::get(const std::string& key) const {
     const std::scoped_lock lock(mutex_);
     const auto found = values_.find(key);
-    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second.value);
     return value ? *value : T{};
 }
 
@@ -90,11 +93,14 @@ std::string Settings::getString(const std::string& key) const {
 
 void Settings::set(const std::string& key, Value value) {
     std::unique_lock lock(mutex_);
-    if (auto [found, added] = values_.try_emplace(key, value); added || found->second != value) {
-        found->second = std::move(value);
-        ++version_;
+    auto [found, added] = values_.try_emplace(key, Entry{value});
+    if (added || found->second.value != value) {
+        found->second = {std::move(value), ++version_};
     }
-    if (batchThread_ != std::this_thread::get_id()) {
+    if (batchThread_ == std::this_thread::get_id()) {
+        // A value that is already there may be another thread's, not on disk yet.
+        batchVersion_ = std::max(batchVersion_, found->second.version);
+    } else {
         writeUpTo(lock, version_); // What is already there may not be on disk yet.
     }
 }
@@ -110,9 +116,9 @@ void Settings::writeUpTo(std::unique_lock<std::mutex>& lock, std::uint64_t versi
         writing_ = true;
         const std::uint64_t writing = version_;
         auto document = nlohmann::json::object();
-        for (const auto& [key, value] : values_) {
+        for (const auto& [key, entry] : values_) {
             document[key] =
-                std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+                std::visit([](const auto& held) { return nlohmann::json(held); }, entry.value);
         }
         const std::string text =
             document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
@@ -139,13 +145,13 @@ bool Settings::load() {
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) {
-            values_[key] = value.get<bool>();
+            values_[key] = {value.get<bool>()};
         } else if (value.is_number_integer() && fits<int>(value)) {
-            values_[key] = value.get<int>();
+            values_[key] = {value.get<int>()};
         } else if (value.is_number_float() && fits<float>(value)) {
-            values_[key] = value.get<float>();
+            values_[key] = {value.get<float>()};
         } else if (value.is_string()) {
-            values_[key] = value.get<std::string>();
+            values_[key] = {value.get<std::string>()};
         } else if (!value.is_null()) { // Null is how a float that is no number gets written.
             return false;
         }

@@ -26,8 +26,9 @@ public:
     ~Settings();
 
     /// Holds back the writing of the calling thread's changes, which are all written at once when
-    /// it ends. Another thread's changes are written as ever. The frame loop runs each of its steps
-    /// in one. Batches of one thread may nest; only one thread at a time may hold them.
+    /// it ends. Another thread's changes are written as ever, and the end waits for none of them
+    /// but those its own writes depend on. The frame loop runs each of its steps in one. Batches of
+    /// one thread may nest; only one thread at a time may hold them.
     class Batch {
     public:
         explicit Batch(Settings& store);
@@ -51,6 +52,10 @@ public:
 
 private:
     using Value = std::variant<bool, int, float, std::string>;
+    struct Entry {
+        Value value;
+        std::uint64_t version = 0; ///< Of the change that gave it this value.
+    };
 
     template <class T> T get(const std::string& key) const;
     void set(const std::string& key, Value value);
@@ -62,9 +67,10 @@ private:
 
     const std::filesystem::path file_;
     mutable std::mutex mutex_;
-    std::map<std::string, Value> values_;
-    std::uint64_t version_ = 0; ///< Counts the changes.
-    std::uint64_t written_ = 0; ///< The version on disk.
+    std::map<std::string, Entry> values_;
+    std::uint64_t version_ = 0;      ///< Counts the changes.
+    std::uint64_t batchVersion_ = 0; ///< What the open batch must see on disk when it ends.
+    std::uint64_t written_ = 0;      ///< The version on disk.
     bool writing_ = false;
     bool failed_ = false; ///< The last write failed, and has been reported.
     std::condition_variable writeEnded_;

@@ -2,14 +2,18 @@
 
 #include "engine/base/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 using Clock = FramePacer::Clock;
 
 constexpr auto kStep = Clock::duration(std::chrono::seconds(1)) / kFramesPerSecond;
-/// A slow display gets up to this many steps a frame; more means a stall, or a clock that jumped.
+/// A slow display gets up to this many steps a frame, and loses the rest of its time.
 constexpr int kMostSteps = 6;
+/// A gap longer than this is a stall, or a clock that jumped, and not a frame of a slow display.
+constexpr auto kLongestFrame = Clock::duration(std::chrono::milliseconds(250));
 // A frame that comes a little early still gets its step, or a 60 Hz display would stutter.
 constexpr auto kSlack = kStep / 4;
 
@@ -38,10 +42,10 @@ int FramePacer::stepsDue(Clock::time_point now) {
     if (!forward) {
         elapsed = Clock::duration::zero(); // The clock was set back: go on from its new time.
     }
-    if (elapsed > kMostSteps * kStep - owed_) {
+    if (elapsed > kLongestFrame) {
         owed_ = kStep; // Dropped but for one step, which keeps the game from seeming stuck.
     } else {
-        owed_ += elapsed;
+        owed_ = std::min(owed_ + elapsed, Clock::duration(kMostSteps * kStep));
     }
     const auto steps = static_cast<int>((owed_ + kSlack) / kStep);
     owed_ -= steps * kStep;

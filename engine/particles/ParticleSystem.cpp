@@ -67,8 +67,6 @@ void ParticleSystem::emit() {
     }
     elapsed_ += kStep;
     emitting_ = definition_.duration < 0 || elapsed_ < definition_.duration;
-    // Nobody can start it again, so a burst that has run its course only takes up room.
-    autoRemove_ = autoRemove_ || !emitting_;
 }
 
 ParticleSystem::Particle ParticleSystem::newParticle(const Transform& birthplace) {

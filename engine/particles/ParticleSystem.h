@@ -9,8 +9,8 @@ namespace engine {
 
 /// An emitter of particles. Each particle belongs to the place in the window where it was born, so
 /// moving or turning the emitter changes only the particles yet to come. Once it has stopped
-/// emitting and its last particle has died, it costs nothing; and if it stopped because its
-/// duration ran out, as a burst does, it leaves its parent then. Keep no plain pointer to one.
+/// emitting and its last particle has died, it costs nothing, and it stays with its parent unless
+/// it was told to leave then, as a burst is.
 class ParticleSystem : public Node {
 public:
     /// A faulty definition has been reported, and gives a system that emits nothing.

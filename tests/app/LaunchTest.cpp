@@ -4,6 +4,7 @@
 #include "tests/support/GameTest.h"
 
 #include <thread>
+#include <variant>
 
 namespace velvetine {
 namespace {
@@ -129,27 +130,48 @@ TEST_F(HostCallbackTest, ABannerSizeThatMakesNoSenseChangesNothing) {
     }
 }
 
+using Value = std::variant<bool, int, float>;
+
+void store(Settings& store, const char* key, const Value& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        store.setBool(key, *flag);
+    } else if (const int* number = std::get_if<int>(&value)) {
+        store.setInteger(key, *number);
+    } else {
+        store.setFloat(key, std::get<float>(value));
+    }
+}
+
+/// What the store holds under `key`, of the type of `like`.
+Value stored(const Settings& store, const char* key, const Value& like) {
+    switch (like.index()) {
+    case 0: return store.getBool(key);
+    case 1: return store.getInteger(key);
+    default: return store.getFloat(key);
+    }
+}
+
 TEST_F(HostCallbackTest, WhatTheHostWritesAfterACallbackHasTheLastWord) {
     struct Case {
         void (*callback)();
         const char* key;
-        int hostValue; ///< Of a flag, if the callback stores one.
-        bool isFlag;
+        Value hostValue;
     };
-    for (const auto& [callback, key, hostValue, isFlag] :
-         {Case{AndroidJNI::CamaraCallback, setting::kPhotoTake, setting::kButtonsBack, false},
-          Case{AndroidJNI::isAdColonyAdAvailable, setting::kVideoAdAvailable, false, true},
-          Case{AndroidJNI::AdColonyVideoShown, setting::kVideoAdAvailable, true, true}}) {
+    for (const auto& [callback, key, hostValue] :
+         {Case{AndroidJNI::CamaraCallback, setting::kPhotoTake, setting::kButtonsBack},
+          Case{AndroidJNI::isAdColonyAdAvailable, setting::kVideoAdAvailable, false},
+          Case{AndroidJNI::AdColonyVideoShown, setting::kVideoAdAvailable, true},
+          Case{[] { AndroidJNI::ScaleMyView("91"); }, setting::kScaleRatio, 0.5f}}) {
         std::thread([&] { // A thread of the host's own, as a real host's would be.
             callback();
-            isFlag ? settings().setBool(key, hostValue != 0)
-                   : settings().setInteger(key, hostValue);
+            store(settings(), key, hostValue);
         })
             .join();
-        game->step();
-        const Settings onDisk(writablePath("settings.json"));
-        EXPECT_EQ(isFlag ? onDisk.getBool(key) : onDisk.getInteger(key), hostValue) << key;
+        game->wait(0.5);
+        EXPECT_EQ(stored(Settings(writablePath("settings.json")), key, hostValue), hostValue)
+            << key;
     }
+    EXPECT_NEAR(director().runningScene()->scale().y, 0.92, 1e-4) << "the banner still squeezes";
 }
 
 TEST_F(HostCallbackTest, TheOtherCallbacksTakeEffectEvenInTheBackground) {

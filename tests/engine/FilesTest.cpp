@@ -2,7 +2,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "tests/support/GameTest.h"
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -111,6 +113,66 @@ TEST(Settings, AnotherThreadsWriteIsOnDiskWhenItReturnsWhileABatchIsOpen) {
     EXPECT_EQ(onDisk.getInteger("at once"), 2);
 }
 
+TEST(Settings, ABatchWritesWhatItsOwnStepsNeedAndNoMore) {
+    struct Case {
+        const char* what;
+        void (*step)(Settings&);
+        bool writes;
+    };
+    for (const auto& [what, step, writes] :
+         {Case{"reads only", [](Settings& store) { store.getInteger("shared"); }, false},
+          Case{"sets what another write could not put on disk",
+               [](Settings& store) { store.setInteger("shared", 1); }, true},
+          Case{"changes its own key", [](Settings& store) { store.setInteger("own", 2); }, true}}) {
+        const TemporaryFolder folder;
+        const fs::path file = folder.path() / "later" / "s.json";
+        Settings store(file);
+        setLogSink([](const LogLine&) {});
+        store.setInteger("shared", 1); // There is no folder for it yet.
+        setLogSink({});
+        fs::create_directory(file.parent_path());
+        {
+            const Settings::Batch batch(store);
+            step(store);
+        }
+        EXPECT_EQ(Settings(file).getInteger("shared"), writes ? 1 : 0) << what;
+    }
+}
+
+TEST(Settings, ABatchThatChangedNothingEndsWhileAnotherThreadWrites) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "later" / "s.json";
+    Settings store(file);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool writing = false;
+    bool batchEnded = false;
+    // The first failed write tells, and holds its writer until the batch has ended.
+    setLogSink([&](const LogLine&) {
+        std::unique_lock lock(mutex);
+        writing = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return batchEnded; });
+        writing = false;
+    });
+    std::jthread host([&] { store.setInteger("host", 1); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return writing; });
+    }
+    {
+        const Settings::Batch batch(store);
+        EXPECT_EQ(store.getInteger("host"), 1);
+    }
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(writing) << "the batch waited for the other thread's write";
+    batchEnded = true;
+    changed.notify_all();
+    lock.unlock();
+    host.join();
+    setLogSink({});
+}
+
 using SettingsOnDiskTest = GameTest;
 
 TEST_F(SettingsOnDiskTest, WhatAStepWritesIsOnDiskWhenTheStepEnds) {
@@ -166,6 +228,30 @@ TEST_F(StaleDraftTest, AStartRemovesTheDraftsOfEndedGamesAndNothingElse) {
     std::set<std::string> expected = others;
     expected.insert({"settings.json", ".folder." + ended + ".part"});
     EXPECT_EQ(left, expected);
+}
+
+TEST(Files, TheDraftSweepGoesOnPastADraftThatAnotherGameRemoved) {
+    const TemporaryFolder folder;
+    const std::string ended = std::to_string(endedProcess());
+    for (const char* name : {"a", "b", "c", "d"}) {
+        ASSERT_TRUE(replaceFile(folder.path() / ("." + std::string(name) + "." + ended + ".part"),
+                                "draft"));
+    }
+    std::vector<fs::path> inOrder; // As the sweep will come to them.
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        inOrder.push_back(entry.path());
+    }
+    // Once the first is gone, the next vanishes before the sweep looks at it.
+    int removed = 0;
+    setLogSink([&](const LogLine&) {
+        if (++removed == 1) {
+            fs::remove(inOrder.at(1));
+        }
+    });
+    removeStaleDrafts(folder.path());
+    setLogSink({});
+    EXPECT_EQ(removed, 3);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomFailsAndLeavesOnlyTheOldFile) {
@@ -282,7 +368,7 @@ TEST_F(AssetsTest, AMangledParticleDefinitionIsRefusedOrHarmless) {
          at = whole.find("<real>", at + 1)) {
         for (const char* value : wild) {
             loads(std::string(whole).insert(at + 6, std::string(value) + " "));
-            // Held, since a burst that is over leaves on its own.
+            // Taken away by hand, since nothing tells it to leave when it is over.
             const auto emitter = ParticleSystem::create(name);
             screenLayer().add(emitter);
             game->wait(0.2);

@@ -121,7 +121,12 @@ TEST_F(InputTest, ASliderFollowsTheFingerWithinItsAllowedRange) {
 
 TEST(FramePacer, GivesSixtyStepsASecondOnEveryDisplayAndDropsAStall) {
     using namespace std::chrono_literals;
-    for (const int hertz : {30, 60, 75, 144}) {
+    struct Display {
+        int hertz;
+        int steps; ///< In ten seconds; below 10 Hz a frame gets six steps and loses the rest.
+    };
+    for (const auto& [hertz, expected] : {Display{8, 481}, Display{10, 601}, Display{30, 601},
+                                          Display{60, 601}, Display{75, 601}, Display{144, 601}}) {
         FramePacer pacer;
         const FramePacer::Clock::time_point start(1h);
         pacer.restart(start);
@@ -129,10 +134,30 @@ TEST(FramePacer, GivesSixtyStepsASecondOnEveryDisplayAndDropsAStall) {
         for (int frame = 0; frame <= 10 * hertz; ++frame) {
             steps += pacer.stepsDue(start + std::chrono::nanoseconds(1s) * frame / hertz);
         }
-        EXPECT_EQ(steps, 601) << hertz << " Hz";
-        EXPECT_LE(pacer.stepsDue(start + 1min), 6);
-        EXPECT_EQ(pacer.stepsDue(start + 1min), 0);
+        EXPECT_EQ(steps, expected) << hertz << " Hz";
+        EXPECT_LE(pacer.stepsDue(start + 1min), 1) << hertz << " Hz";
+        EXPECT_EQ(pacer.stepsDue(start + 1min), 0) << hertz << " Hz";
     }
+}
+
+TEST(FramePacer, AHitchIsCaughtUpOnAtOnce) {
+    using namespace std::chrono_literals;
+    constexpr auto kFrame = std::chrono::nanoseconds(1s) / 60;
+    FramePacer pacer;
+    FramePacer::Clock::time_point now(1h);
+    pacer.restart(now);
+    // Its frames come late in each step, so that most of a step is owed when the hitch comes.
+    int steps = pacer.stepsDue(now += kFrame * 7 / 10);
+    for (int frame = 0; frame < 60; ++frame) {
+        steps += pacer.stepsDue(now += kFrame);
+    }
+    const int hitch = pacer.stepsDue(now += 90ms);
+    steps += hitch;
+    for (int frame = 0; frame < 60; ++frame) {
+        steps += pacer.stepsDue(now += kFrame);
+    }
+    EXPECT_EQ(hitch, 6);
+    EXPECT_EQ(steps, 61 + 6 + 60); // Every step of the time that passed, but for a tenth.
 }
 
 TEST(FramePacer, AClockThatStepsBackOrJumpsCostsOneStepAtMost) {

@@ -111,5 +111,30 @@ TEST_F(RenderTest, ParticlesStayWhereTheyWereBornAndAFinishedEmitterRests) {
     EXPECT_TRUE(emitter->timers().empty());
 }
 
+TEST_F(RenderTest, AFinishedEmitterLeavesItsParentOnlyIfToldTo) {
+    const ParticleDefinition burst{
+        .texture = "White_Dot.png", .duration = 0.1f, .burst = 5, .lifespan = {0.2f, 0}};
+    struct Case {
+        const char* what;
+        std::optional<ParticleDefinition> definition;
+        bool autoRemove;
+    };
+    for (const auto& [what, definition, autoRemove] :
+         {Case{"a burst that is kept", burst, false}, Case{"a burst", burst, true},
+          Case{"a faulty burst", std::nullopt, true}, Case{"a faulty one", std::nullopt, false}}) {
+        const auto emitter = std::make_shared<ParticleSystem>(definition);
+        stage->add(emitter);
+        emitter->setAutoRemove(autoRemove);
+        game->wait(0.1);
+        EXPECT_EQ(emitter->particleCount(), definition ? 5U : 0U) << what;
+        game->wait(1);
+        EXPECT_EQ(stage->children().size(), autoRemove ? 0U : 1U) << what;
+        if (!autoRemove) {
+            EXPECT_EQ(emitter->particleCount(), 0U) << what;
+            emitter->removeFromParent();
+        }
+    }
+}
+
 } // namespace
 } // namespace velvetine

@@ -41,7 +41,15 @@ TEST_F(SpaTreatments, APageTurnCallsOffTheRinse) {
     EXPECT_FALSE(reached(cucumbersRemoved));
 }
 
+/// The particle systems that the spa's screen holds itself.
+std::size_t emitters() {
+    return std::ranges::count_if(screenLayer().children(), [](const auto& child) {
+        return dynamic_cast<const ParticleSystem*>(child.get()) != nullptr;
+    });
+}
+
 TEST_F(SpaTreatments, RingsMarkThePimplesLeftAndTheDotRemoverWaitsForTheLast) {
+    const std::size_t kept = emitters();
     play.turnTo(5);
     play.place(kPin, {264, 585});
     const std::size_t left = count("SV_pimple.png");
@@ -59,6 +67,8 @@ TEST_F(SpaTreatments, RingsMarkThePimplesLeftAndTheDotRemoverWaitsForTheLast) {
     EXPECT_EQ(played("pimple remove.mp3"), 8);
     EXPECT_EQ(played("ALL THE PIMPLES ARE GONE NOW .mp3"), 1);
     EXPECT_EQ(spriteOf(*game, kDotRemover.onPanel).opacity, kOpaque);
+    game->wait(3);
+    EXPECT_EQ(emitters(), kept) << "each pimple's twinkle is gone";
 }
 
 TEST_F(SpaTreatments, APageTurnTakesALonePatchAndAnUnpeeledStripOffTheFace) {

@@ -98,7 +98,7 @@ bool SpotTreatment::removeUnderTip(const Spots& spots, Vec2 tip, const char* sou
             stage_.roundHint[i]->HideRoundHint();
             audio().playEffect(sound);
             AddParticle(&stage_.screen, "EatingView_OrangeFruit.plist", kPlaces[i].twinkle, false,
-                        false, spa_depth::kBursts);
+                        true, spa_depth::kBursts);
         }
     }
     return std::ranges::none_of(spots, &Sprite::isVisible);
