@@ -2,10 +2,12 @@
 
 Festival turns the words into phones, and the voice's own model gives their lengths. Those are
 redrawn before the model speaks: the line slows to a child's pace, stressed vowels linger, and the
-consonants that open a word are drawn out and lifted so that no word blurs at its start. The pitch
-is set with the engine's own controls, a little higher than the model's and with its rise and fall
-widened, higher still for praise. Shifting the finished sound would shift the vowels too, and make
-the words hard to catch.
+consonants that open a word are drawn out and lifted so that no word blurs at its start. A word of
+praise goes as fast where it opens a longer line as it does alone. The pitch is set with the
+engine's own controls, a little higher than the model's and with its rise and fall widened, higher
+still for praise. Shifting the finished sound would shift the vowels too, and make the words hard
+to catch. The few words that the model says unclearly have pronunciations of their own, and the
+loudest peaks are eased under the baker's limit.
 """
 
 import re
@@ -34,13 +36,17 @@ ONSET_STRETCH = 1.35  # the consonants that open a word
 ONSET_BOOST = 5  # dB
 PITCH_SHIFT = 2  # semitones over the model
 CRY_PITCH_SHIFT = 4
-LIVELINESS = 1.3  # widens the model's own rise and fall of pitch
+LIVELINESS = 1.5  # widens the model's own rise and fall of pitch
 TWINKLE_SECONDS = 0.6
+CEILING = -2.5  # dBFS, under what the baker allows, for her loudest moments
 
 PRONUNCIATIONS = {
     "velvetine": "((v eh l) 0) ((v ax) 0) ((t iy n) 1)",
     "use": "((y uw z) 1)",
     "perfect": "((p er) 1) ((f ih k t) 0)",
+    "wow": "((w ae w) 1)",  # the model's own diphthong comes out as "well"
+    "pick": "((p ih k k) 1)",  # a held k, so that it is not "take"
+    "pimples": "((p ih m) 1) ((p l z) 0)",  # a clipped last syllable, not "pen pals"
     "mmm": "((m m m m m) 1)",
 }
 
@@ -48,13 +54,14 @@ LABEL_SCRIPT = """
 (voice_cmu_us_slt_arctic_hts)
 {lexicon}
 (set! sentence (SynthText "{text}"))
-(hts_dump_feats sentence hts_feats_list "{labels}")
-(mapcar (lambda (phone) (format t "%s %s %s %s\\n"
+(mapcar (lambda (phone) (format t "%s %s %s %s %s\\n"
                           (item.name phone)
                           (item.feat phone "R:SylStructure.parent.parent.name")
                           (item.feat phone "R:SylStructure.parent.stress")
-                          (item.feat phone "ph_vc")))
+                          (item.feat phone "ph_vc")
+                          (item.feat phone "pos_in_syl")))
         (utt.relation.items sentence 'Segment))
+(hts_dump_feats sentence hts_feats_list "{labels}")
 """
 
 
@@ -77,6 +84,7 @@ class Phone:
     seconds: float
     vowel: bool = False
     onset: bool = False  # a consonant that opens its word
+    opens_syllable: bool = False  # counts the syllables, which a vowel does not: "pimples" ends in a plain l
 
 
 def read_lines():
@@ -88,20 +96,38 @@ def read_lines():
 def speak(line, rng):
     """The line at a child's pace, or just as much faster as it takes to fit its time."""
     sentences = [(text, _phones(text)) for text in re.findall(r"[*\w][^!?]*[!?]", line.script)]
-    syllables = sum(phone.vowel for _, phones in sentences for phone in phones)
-    model_seconds = sum(phone.seconds for _, phones in sentences for phone in phones[1:-1])
     rate = CRY_SYLLABLES_A_SECOND if len(line.words) < 3 else SYLLABLES_A_SECOND
-    easy = (syllables / rate - BREATH * (len(sentences) - 1)) / model_seconds
-    for pace in easy * 0.97 ** np.arange(40):
+    everything = [phones for _, phones in sentences]
+    easy = (_syllables(everything) / rate - BREATH * (len(sentences) - 1)) / _model_seconds(everything)
+    # A word of praise goes as fast as it does alone, and the rest of the line at the line's pace.
+    paces = [easy if " " in text else _syllables([phones]) / CRY_SYLLABLES_A_SECOND / _model_seconds([phones])
+             for text, phones in sentences]
+    for hurry in 0.97 ** np.arange(40):
         parts = []
-        for text, phones in sentences:
-            parts += [_say(text, phones, pace), np.zeros(dsp.samples(BREATH * min(1, pace / easy)))]
+        for (text, phones), pace in zip(sentences, paces):
+            parts += [_say(text, phones, pace * hurry), np.zeros(dsp.samples(BREATH * hurry))]
         sound = dsp.at_loudness(np.concatenate(parts[:-1]), LUFS)
         if line.script.startswith("~"):
             sound = dsp.at_loudness(dsp.mix((0, _twinkle()), (TWINKLE_SECONDS, sound)), LUFS)
         if len(sound) <= dsp.samples(line.most_seconds):
-            return sound
+            return _under_ceiling(sound)
     raise ValueError(f"{line.name} cannot be said in {line.most_seconds} s")
+
+
+def _under_ceiling(sound):
+    """Pulls the few peaks over the ceiling down to it, each over some milliseconds either side."""
+    over = np.maximum(dsp.decibels(np.abs(sound).max(axis=1)) - CEILING, 0)
+    cut = ndimage.gaussian_filter1d(ndimage.maximum_filter1d(over, dsp.samples(0.03)), dsp.samples(0.004))
+    return sound * dsp.gain(-cut)[:, None]
+
+
+def _syllables(sentences):
+    return sum(phone.opens_syllable for phones in sentences for phone in phones)
+
+
+def _model_seconds(sentences):
+    """How long the model would take over the sentences, without the pauses around each."""
+    return sum(phone.seconds for phones in sentences for phone in phones[1:-1])
 
 
 def _twinkle():
@@ -152,12 +178,13 @@ def _phones(text):
         timings = timed.read_text().splitlines()
     phones = []
     for fact, timing in zip(facts, timings, strict=True):
-        name, word, stress, vowel = fact.split()
+        name, word, stress, vowel, place = fact.split()
         start, end, label = timing.split()
         seconds = (int(end) - int(start)) / LABEL_TICKS
         is_vowel = vowel == "+"
         onset = name != "pau" and not is_vowel and (phones[-1].word != word.lower() or phones[-1].onset)
-        phones.append(Phone(label, word.lower(), stress == "1" and is_vowel, seconds, is_vowel, onset))
+        phones.append(Phone(label, word.lower(), stress == "1" and is_vowel, seconds, is_vowel, onset,
+                            name != "pau" and place == "0"))
     return phones
 
 
