@@ -41,6 +41,12 @@ TEST_F(HairTools, SheArrivesWithHerScalpCoveredAndHerEyesClear) {
               }),
               0);
 
+    // Under the locks lies her own cropped hair, much the colour of the locks at rest: dyed a
+    // colour far from it, the locks must still change every pixel of her crown when they are taken
+    // away.
+    for (HairStrand* strand : hair().all()) {
+        strand->setTint(HairColourPalette[2]);
+    }
     const Image withHair = game->screenshot();
     for (HairStrand* strand : hair().all()) {
         strand->setVisible(false);
