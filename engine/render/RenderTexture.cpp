@@ -105,15 +105,14 @@ void RenderTexture::paint(const std::function<void(Batcher&)>& painter) {
     batcher.begin(size());
     painter(batcher);
     renderer().submit(batcher, target());
-    readBack(batcher);
-    picture_.texture->content().change(
-        inTextureCoordinates(coveredBlock(batcher, target_.viewport.size), target_.viewport.size));
+    // Only the block that the quads cover has changed, and a brush covers little of it.
+    const PixelRect covered = coveredBlock(batcher, target_.viewport.size);
+    readBack(covered);
+    picture_.texture->content().change(inTextureCoordinates(covered, target_.viewport.size));
     blank_ = false;
 }
 
-void RenderTexture::readBack(const Batcher& batcher) {
-    // Only the block that the quads cover has changed, and a brush covers little of it.
-    const PixelRect covered = coveredBlock(batcher, target_.viewport.size);
+void RenderTexture::readBack(const PixelRect& covered) {
     if (covered.size.width == 0 || covered.size.height == 0) {
         return;
     }

@@ -35,8 +35,8 @@ private:
     void draw(Batcher& batcher, const Transform& transform) const override;
     /// The framebuffer, made again if the GL context has been replaced since.
     const RenderTarget& target();
-    /// Copies what the pass has drawn into `content_`.
-    void readBack(const Batcher& batcher);
+    /// Copies the block that a pass has drawn on into `content_`.
+    void readBack(const PixelRect& covered);
 
     Picture picture_;
     RenderTarget target_;
