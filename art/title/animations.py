@@ -130,8 +130,8 @@ def happy():
     each_hop("translate", "feet", (0, 0), (0, 0), (0, -26))
     each_hop("translate", "hips", (0, 0), (0, 12), (0, -2))
     each_hop("scale", "top-flounce", (1, 1), (0.98, 1.01), (1.03, 0.96), lag=0.08)
-    each_hop("rotate", "left-hair", 0, -1, 3.5, lag=0.1)
-    each_hop("rotate", "right-hair", 0, 1, -3.5, lag=0.1)
+    each_hop("rotate", "left-hair", 0, -1, 5, lag=0.1)
+    each_hop("rotate", "right-hair", 0, 1, -5, lag=0.1)
     low, high = (-36, 170, 178), (-52, 182, 192)
     for side in rig.SIDES:
         a.arm(side, (0, low), (0.3, low), (0.58, high), (0.88, low), (1.18, high), (1.48, low))
