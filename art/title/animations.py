@@ -12,7 +12,8 @@ QUICKENING = [0.5, 0, 0.8, 0.4]
 # An arm's pose: the directions of upper arm, forearm and hand. 0 is down, -90 outwards and 90 inwards. A hand is
 # always raised by way of her chest, which keeps it clear of the play button.
 ON_HIP = (*rig.reach((452, 408)), 58)
-AT_EASE = (-20, -27, -46)
+# Her other hand rests by her skirt, high enough to stay in the frame, which shows her from the waist up.
+AT_EASE, AT_EASE_SWUNG = (*rig.reach((470, 392)), 14), (*rig.reach((474, 386)), 2)
 
 
 class Animation:
@@ -82,7 +83,7 @@ def standing(duration):
     a = Animation(duration)
     a.sway(1.2)
     a.arm("left", (0, ON_HIP))
-    a.arm("right", (0, AT_EASE), (duration / 2, (-23, -34, -58)), (duration, AT_EASE))
+    a.arm("right", (0, AT_EASE), (duration / 2, AT_EASE_SWUNG), (duration, AT_EASE))
     return a
 
 
