@@ -12,7 +12,8 @@ QUICKENING = [0.5, 0, 0.8, 0.4]
 # An arm's pose: the directions of upper arm, forearm and hand. 0 is down, -90 outwards and 90 inwards. A hand is
 # always raised by way of her chest, which keeps it clear of the play button.
 ON_HIP = (*rig.reach((452, 408)), 58)
-AT_EASE = (-20, -27, -46)
+# Her other hand rests by her skirt, high enough to stay in the frame, which shows her from the waist up.
+AT_EASE, AT_EASE_SWUNG = (*rig.reach((470, 392)), 14), (*rig.reach((474, 386)), 2)
 
 
 class Animation:
@@ -58,8 +59,7 @@ class Animation:
         for side, lag in zip(rig.SIDES, (0.28, 0.34)):
             self.swing("rotate", f"{side}-hair", -0.7 * tilt - 2.6 * amount, -0.7 * tilt + 2.6 * amount, times, lag - 0.1)
             self.swing("rotate", f"{side}-earring", -tilt - 9 * amount, -tilt + 9 * amount, times, lag)
-        for flounce, lag in (("top", 0.1), ("middle", 0.18), ("low", 0.26)):
-            self.swing("rotate", f"{flounce}-flounce", 1.3 * amount, -1.3 * amount, times, lag)
+        self.swing("rotate", "top-flounce", 1.3 * amount, -1.3 * amount, times, 0.1)
 
     def blink(self, t):
         self.key("attachment", "eyes", (t, "eyes-down"), (t + 0.05, "eyes-closed"), (t + 0.17, "eyes-down"),
@@ -83,7 +83,7 @@ def standing(duration):
     a = Animation(duration)
     a.sway(1.2)
     a.arm("left", (0, ON_HIP))
-    a.arm("right", (0, AT_EASE), (duration / 2, (-23, -34, -58)), (duration, AT_EASE))
+    a.arm("right", (0, AT_EASE), (duration / 2, AT_EASE_SWUNG), (duration, AT_EASE))
     return a
 
 
@@ -130,12 +130,10 @@ def happy():
 
     each_hop("translate", "feet", (0, 0), (0, 0), (0, -26))
     each_hop("translate", "hips", (0, 0), (0, 12), (0, -2))
-    each_hop("scale", "shadow", (1, 1), (1.03, 1), (0.8, 0.8))
-    for flounce in ("top", "middle", "low"):
-        each_hop("scale", f"{flounce}-flounce", (1, 1), (0.98, 1.01), (1.03, 0.96), lag=0.08)
+    each_hop("scale", "top-flounce", (1, 1), (0.98, 1.01), (1.03, 0.96), lag=0.08)
     each_hop("rotate", "left-hair", 0, -1, 5, lag=0.1)
     each_hop("rotate", "right-hair", 0, 1, -5, lag=0.1)
-    low, high = (-40, 172, 180), (-68, 186, 198)
+    low, high = (-36, 170, 178), (-52, 182, 192)
     for side in rig.SIDES:
         a.arm(side, (0, low), (0.3, low), (0.58, high), (0.88, low), (1.18, high), (1.48, low))
         a.hold("attachment", f"{side}-hand", "raised-hand")
