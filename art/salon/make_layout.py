@@ -48,10 +48,13 @@ DOME_CENTRE, DOME_RADII = np.array([384, 664]), np.array([178, HIGHEST_ROOT - 66
 HAIRLINE = [(236, 564), (248, 626), (256, 676), (274, 711), (308, 735), (360, 746), (400, 747), (421, 741),
             (442, 747), (483, 733), (510, 703), (521, 659), (526, 614), (534, 564)]
 ABOVE_HAIRLINE = 16
-# Her parting, a little to her left: the locks that lean her way grow beyond it, the others on this side of it.
+# Her parting, a little to her left: the locks that lean to her right grow on her right of it, the others on her left.
 PARTING, PARTING_GAP = 421, 10
-# Where the parting meets her forehead two locks that hang straight cover it, so that her fringe keeps no notch.
-PARTING_LOCKS = 2
+# Right beside it grow the locks that lean out furthest, so that the hair plainly parts there: this many on her
+# right and on her left, the smaller side, which has too little room at the top of the dome to spare more.
+SWEEPING = (3, 1)
+# Where the parting meets her forehead a few locks that hang straight cover it, so that her fringe keeps no notch.
+PARTING_LOCKS = (-6, 4, 14)
 # The fringe's roots run from temple to temple.
 CROWN_SPAN = (248, 526)
 # At each temple a few short locks that hang nearly straight grow beside the fringe, down to about where her brows
@@ -60,13 +63,15 @@ TEMPLES = ((230, 244), (538, 524))  # From outermost to innermost.
 TEMPLE_LOCKS = 3
 
 # The long locks grow from the sides of her head, from her temples down to the tops of her ears: far enough out that,
-# hung straight down, a lock misses the outer corners of her eyes (at 238 and 529) by its own half width.
-SIDE_X = (211, 557)
-SIDE_SPAN = (640, 766)
+# hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529).
+SIDE_X = (208, 560)
+SIDE_SPAN = (646, 744)
 
 # The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
 # their roots; from the top they give her hair its rounded outline.
 BACK_ARC = (4, 128)
+# Their roots lie a little inside the dome, so that the front locks make its edge.
+BACK_INSET = np.array([4, 12])
 
 
 @dataclass(eq=False)
@@ -105,10 +110,11 @@ def lowest_root(x):
 
 def temple_roots(strands):
     """The shortest of those that hang nearly straight, shortest outermost."""
-    upright = sorted((s for s in strands if abs(s.lean) < 6), key=lambda s: (s.length, s.index))
     placed = {}
     for side, (outer, inner) in enumerate(TEMPLES):
-        group = upright[side:2 * TEMPLE_LOCKS:2]
+        # Each leans, if at all, away from her face.
+        outwards = (lambda lean: -6 < lean <= 0) if side == 0 else (lambda lean: 0 <= lean < 6)
+        group = sorted((s for s in strands if outwards(s.lean)), key=lambda s: (s.length, s.index))[:TEMPLE_LOCKS]
         for i, strand in enumerate(group):
             x = outer + (inner - outer) * i / (len(group) - 1)
             placed[strand.index] = np.array([x, min(dome(x), WET_ENDS + strand.length * REACH)])
@@ -116,17 +122,20 @@ def temple_roots(strands):
 
 
 def parting_roots(strands, taken):
-    upright = sorted((s for s in strands if abs(s.lean) < 6 and s.index not in taken), key=lambda s: (s.length, s.index))
-    return {strand.index: np.array([PARTING + 3, strand.height_needed]) for strand in upright[:PARTING_LOCKS]}
+    upright = sorted((s for s in strands if abs(s.lean) < 6 and s.index not in taken),
+                     key=lambda s: (s.length, s.index))
+    return {strand.index: np.array([PARTING + dx, strand.height_needed]) for strand, dx in zip(upright, PARTING_LOCKS)}
 
 
 def crown_roots(strands):
-    """Those that lean to her right grow on this side of the parting, the others beyond it. On each side the locks
-    that need the highest roots grow nearest the parting, where the dome is highest, so that the shortest end up at
-    her temples and every root lies close under the dome."""
+    """On each side of the parting the locks that need the highest roots grow nearest it, where the dome is highest,
+    so that the shortest end up at her temples and every root lies close under the dome."""
     placed = {}
-    for side, (near, far) in ((-1, (PARTING - PARTING_GAP, CROWN_SPAN[0])), (1, (PARTING + PARTING_GAP, CROWN_SPAN[1]))):
+    sides = ((-1, (PARTING - PARTING_GAP, CROWN_SPAN[0])), (1, (PARTING + PARTING_GAP, CROWN_SPAN[1])))
+    for (side, (near, far)), count in zip(sides, SWEEPING):
         group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (-s.height_needed, s.index))
+        sweeping = sorted(group, key=lambda s: (-abs(s.lean), -s.length, s.index))[:count]
+        group = sweeping + [s for s in group if s not in sweeping]
         for i, strand in enumerate(group):
             x = near + (far - near) * (i + 0.5) / len(group)
             y = max(min(strand.height_needed, dome(x)), lowest_root(x))
@@ -162,7 +171,8 @@ def back_roots(strands):
         group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (s.length, s.index))
         for i, strand in enumerate(group):
             angle = math.radians(BACK_ARC[0] + (BACK_ARC[1] - BACK_ARC[0]) * (i + 0.5) / len(group))
-            placed[strand.index] = DOME_CENTRE + DOME_RADII * np.array([side * math.sin(angle), math.cos(angle)])
+            on_dome = np.array([side * math.sin(angle), math.cos(angle)])
+            placed[strand.index] = DOME_CENTRE + (DOME_RADII - BACK_INSET) * on_dome
     return [placed[s.index] for s in strands]
 
 
