@@ -33,7 +33,7 @@ FACE_PARTS = {
 # The top of her brows is at 695. Dry, the fringe ends a little above them, unevenly; hung straight down, no lower
 # than this.
 FRINGE_ENDS = 714
-UNEVEN = 4
+UNEVEN = 8
 WET_ENDS = 702
 
 # The razor takes a lock off once it is cut to a fifth of its length, and it measures from the root to the finger
