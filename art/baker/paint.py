@@ -52,6 +52,8 @@ def substitute(text, values):
 _KNEE = 200
 # How far, in radians, the darkest shade leans from its item's hue.
 _LEAN = math.radians(30)
+# How much stronger a lifted shade may grow.
+_MOST_STRENGTH = 3
 _RED, _GREEN = np.array([2, -1, -1]) / math.sqrt(6), np.array([0, 1, -1]) / math.sqrt(2)
 
 
@@ -61,14 +63,22 @@ def _one_hue(colour, hue, boost, floor):
     chroma = np.hypot(rgb @ _RED, rgb @ _GREEN)
     if chroma < 8:  # white, grey and black trim stay as they are
         return colour
+    lifted_from = None
     if floor and grey < _KNEE:
         # A shade comes up towards the knee, so that no turn of the hue makes it murky, and leans to the next
         # hue towards red instead, as a lemon's shadow is golden.
         depth = 1 - grey / _KNEE
-        grey = floor + (_KNEE - floor) * grey / _KNEE
+        lifted = floor + (_KNEE - floor) * grey / _KNEE
+        # Its strength grows with its lightness, so that it is as saturated as drawn, only lighter.
+        chroma *= min(lifted / max(grey, 1), _MOST_STRENGTH)
+        lifted_from, grey = grey, lifted
         hue -= _LEAN * depth
     chroma *= boost
     towards = math.cos(hue) * _RED + math.sin(hue) * _GREEN
+    if lifted_from is not None:
+        # Where a lifted shade would run out of room at the top, it is lifted less and keeps its strength:
+        # its saturation is what draws the item, and a pale shade looks washed out.
+        grey = min(grey, max(lifted_from, 255 - chroma * towards.max()))
     room = min((255 - grey) / t if t > 0 else grey / -t for t in towards if abs(t) > 1e-9)
     rgb = grey + min(chroma, room) * towards
     return "#" + "".join(f"{round(c):02x}" for c in rgb)
@@ -79,7 +89,7 @@ def one_hue(text, family, line=False):
 
     The family is 'colour', 'colour boost' or 'colour boost floor': a boost above 1 makes the colours stronger,
     and a floor is the least lightness (0 to 255) of a colour: every turn of a hue slider then stays clear,
-    since a dark colour turned to yellow or lime comes out olive."""
+    since a dark colour turned to yellow or lime comes out olive. Lifted shades keep their saturation."""
     colour, *rest = family.split()
     if colour == "none":
         return text

@@ -181,5 +181,61 @@ TEST_F(ResourcesTest, NoTurnOfTheHueSliderMakesClothesOrJewelleryOlive) {
     }
 }
 
+/// The mean saturation of the clearly coloured ink of a picture: the strength of its colours.
+double meanSaturation(const Image& image) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.size().height; ++y) {
+        for (int x = 0; x < image.size().width; ++x) {
+            const Pixel& pixel = image.at(x, y);
+            if (pixel.a < 128) {
+                continue;
+            }
+            const double high = std::max({pixel.r, pixel.g, pixel.b}) * 255.0 / pixel.a;
+            const double low = std::min({pixel.r, pixel.g, pixel.b}) * 255.0 / pixel.a;
+            if (high - low >= 30) {
+                sum += (high - low) / high;
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
+
+// Keeping the shades light must not wash the items out: lifted shades keep their strength, so
+// that each set is as rich at the slider's first place as it was drawn.
+TEST_F(ResourcesTest, ClothesAndJewelleryKeepTheirColoursStrong) {
+    struct Set {
+        ItemPictures pictures;
+        int itemCount;
+        double leastMeanSaturation;
+    };
+    using namespace dressup_category;
+    const Set sets[] = {
+        {kDress.dressed, kDress.itemCount, 0.49},
+        {kShoes.dressed, kShoes.itemCount, 0.57},
+        {kHandBag.dressed, kHandBag.itemCount, 0.59},
+        {kBracelet.dressed, kBracelet.itemCount, 0.60},
+        {kNecklace.dressed, kNecklace.itemCount, 0.57},
+        {kEarrings.dressed, kEarrings.itemCount, 0.57},
+        {makeup_category::kNecklace.closeUp, makeup_category::kNecklace.itemCount, 0.57},
+        {makeup_category::kEarrings.closeUp, makeup_category::kEarrings.itemCount, 0.57},
+    };
+    for (const Set& set : sets) {
+        // A dress and shoes start from a base picture, which the slider tints too.
+        const int first = set.pictures.first == 1 ? 0 : 1;
+        double sum = 0;
+        for (int item = first; item <= set.itemCount; ++item) {
+            const std::string name = set.pictures.of(item);
+            const double saturation = meanSaturation(loadPng(Session::Options().assets / name));
+            // A pale item is drawn so, but none is left without colour.
+            EXPECT_GE(saturation, 0.3) << name;
+            sum += saturation;
+        }
+        EXPECT_GE(sum / (set.itemCount - first + 1), set.leastMeanSaturation)
+            << set.pictures.pattern;
+    }
+}
+
 } // namespace
 } // namespace velvetine
