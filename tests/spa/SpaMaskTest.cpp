@@ -99,6 +99,36 @@ TEST_F(SpaMask, AStrokeHasSoftEdges) {
     EXPECT_GE(partly, 2 * 5 * 4) << "its edges are less than five units wide";
 }
 
+TEST_F(SpaMask, NoPimpleShowsThroughEitherMask) {
+    // The holes round her eyes fade out softly; none may fade over a pimple beside an eye.
+    const auto pinkNearPimples = [&] {
+        const Image screen = game->screenshot();
+        std::vector<int> pink;
+        for (const SpriteView& pimple : spritesOf(*game, "SV_pimple.png")) {
+            const Vec2 centre = pimple.box.origin + pimple.box.size * 0.5f;
+            int count = 0;
+            for (float dx = -6; dx <= 6; dx += 2) {
+                for (float dy = -6; dy <= 6; dy += 2) {
+                    const Pixel p = pixelAt(screen, centre + Vec2{dx, dy});
+                    count += p.r > p.g + 40 && p.b > p.g;
+                }
+            }
+            pink.push_back(count);
+        }
+        return pink;
+    };
+    const std::vector<int> bare = pinkNearPimples();
+    ASSERT_EQ(bare.size(), 8u);
+    for (const int count : bare) {
+        ASSERT_GT(count, 10) << "the pimples are not where they are looked for";
+    }
+    play.paint(kRedBrush);
+    EXPECT_THAT(pinkNearPimples(), testing::Each(0)) << "through the blue mask";
+    play.turnTo(2);
+    play.paint(kYellowBrush);
+    EXPECT_THAT(pinkNearPimples(), testing::Each(0)) << "through the yellow mask";
+}
+
 TEST_F(SpaMask, WashingTheMaskOffNeverTurnsHerFaceGrey) {
     const double bare = greyShareOfHerSkin();
     play.paint(kRedBrush);
