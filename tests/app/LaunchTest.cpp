@@ -106,8 +106,10 @@ TEST_F(HostCallbackTest, ABannerSqueezesOnlyTheRunningSceneFromItsTopEdge) {
     EXPECT_TRUE(logged(*game, "Scale : 0.920000"));
     EXPECT_TRUE(logged(*game, "91 View Scale"));
 
+    Replacements replacements(writablePath("settings.json"));
     game->callback("ScaleMyView", "91");
     EXPECT_FALSE(director().runningScene()->isBusy());
+    EXPECT_EQ(replacements.count(), 0) << "the same size again changes nothing on disk";
 
     tapOn(*game, "play_portrait.png");
     EXPECT_EQ(currentScreen(), ScreenId::Title);
