@@ -1,6 +1,7 @@
 #include "app/AndroidJNI.h"
 #include "app/HostContract.h"
 #include "app/SharedState.h"
+#include "engine/files/Files.h"
 #include "tests/support/GameTest.h"
 
 #include <thread>
@@ -49,6 +50,23 @@ TEST_F(LaunchTest, ClearsTheFlagsOfTheNamesThatTheHostListed) {
     EXPECT_FALSE(settings().getBool("SpineDataFlag_name1003"));
 }
 
+TEST_F(LaunchTest, WritesTheStoreOnceHoweverManyNamesItClears) {
+    constexpr int kNames = 2000;
+    std::string text = R"({"SpineResetData": )" + std::to_string(999 + kNames);
+    for (int key = 1000; key < 1000 + kNames; ++key) {
+        text += formatted(R"(, "%d": "name%d", "SpineDataFlag_name%d": true)", key, key, key);
+    }
+    const std::filesystem::path file = scratch.path() / "settings.json";
+    ASSERT_TRUE(replaceFile(file, text + "}"));
+
+    Replacements replacements(file);
+    relaunch({.data = scratch.path()});
+    EXPECT_EQ(replacements.count(), 1);
+    const Settings onDisk(file);
+    EXPECT_FALSE(onDisk.getBool(formatted("SpineDataFlag_name%d", 999 + kNames)));
+    EXPECT_EQ(onDisk.getFloat("Scale_Ratio"), 1);
+}
+
 TEST_F(LaunchTest, OnlyOneExactFrameSelectsTheOtherButtonScales) {
     for (const PixelSize frame :
          {PixelSize{800, 1216}, PixelSize{800, 1280}, PixelSize{1216, 800}}) {
@@ -88,8 +106,10 @@ TEST_F(HostCallbackTest, ABannerSqueezesOnlyTheRunningSceneFromItsTopEdge) {
     EXPECT_TRUE(logged(*game, "Scale : 0.920000"));
     EXPECT_TRUE(logged(*game, "91 View Scale"));
 
+    Replacements replacements(writablePath("settings.json"));
     game->callback("ScaleMyView", "91");
     EXPECT_FALSE(director().runningScene()->isBusy());
+    EXPECT_EQ(replacements.count(), 0) << "the same size again changes nothing on disk";
 
     tapOn(*game, "play_portrait.png");
     EXPECT_EQ(currentScreen(), ScreenId::Title);

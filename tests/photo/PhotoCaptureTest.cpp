@@ -1,3 +1,4 @@
+#include "app/AndroidJNI.h"
 #include "engine/files/Files.h"
 #include "tests/photo/PhotoTest.h"
 #include "toolkit/DressedGirl.h"
@@ -326,6 +327,19 @@ TEST_F(HostCamera, WaitsThroughALeftoverPhotoAndAReturnWithoutOne) {
     answerWithPhoto();
     game->wait(0.1);
     EXPECT_TRUE(shows(*game, kFrame));
+}
+
+TEST_F(HostCamera, APollThatHandlesBothSignalsWritesTheStoreOnce) {
+    press(kCameraButton, 0.2);
+    savePng(writablePath(picture_file::kCameraPhoto), filledImage({300, 200}, kGreen));
+    AndroidJNI::CamaraCallback();
+    settings().setInteger(setting::kBackToPicView, setting::kSignalled);
+    Replacements replacements(writablePath("settings.json"));
+    game->step(); // Its poll finds both.
+    EXPECT_EQ(replacements.count(), 1);
+    const Settings onDisk(writablePath("settings.json"));
+    EXPECT_EQ(onDisk.getInteger(setting::kPhotoTake), setting::kHandled);
+    EXPECT_EQ(onDisk.getInteger(setting::kBackToPicView), setting::kHandled);
 }
 
 TEST_F(HostCamera, APhotoThatArrivesAsASnapshotClosesCanStillBeClosed) {

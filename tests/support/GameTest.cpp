@@ -11,7 +11,10 @@
 #include "spa/Spa_View.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/inotify.h>
 #include <typeindex>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -183,6 +186,36 @@ void blockWritesTo(std::string_view fileName) {
     // No file can be renamed onto a folder.
     fs::remove(writablePath(fileName));
     fs::create_directory(writablePath(fileName));
+}
+
+Replacements::Replacements(const fs::path& file)
+    : name_(file.filename()), events_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    // The kernel folds an event into an unread one just like it, so the drafts' creations, which
+    // come between the renames, are watched too.
+    if (events_ < 0 ||
+        ::inotify_add_watch(events_, file.parent_path().c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot watch " + file.string());
+    }
+}
+
+Replacements::~Replacements() {
+    ::close(events_);
+}
+
+int Replacements::count() {
+    int replaced = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t size; (size = ::read(events_, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->mask & IN_Q_OVERFLOW) {
+                throw std::runtime_error("too many replacements of " + name_ + " to count");
+            }
+            replaced += (event->mask & IN_MOVED_TO) != 0 && event->len > 0 && event->name == name_;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return replaced;
 }
 
 } // namespace velvetine

@@ -79,6 +79,23 @@ Image filledImage(PixelSize size, Pixel color);
 /// Makes every write of that file of the writable folder fail, even for root.
 void blockWritesTo(std::string_view fileName);
 
+/// Counts how often a file is replaced by a whole new one (a draft renamed onto it), from the
+/// counter's making on: each is one write and sync of the whole file.
+class Replacements {
+public:
+    explicit Replacements(const std::filesystem::path& file);
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+    ~Replacements();
+
+    /// How many there have been since the last call.
+    int count();
+
+private:
+    std::string name_;
+    int events_;
+};
+
 MATCHER_P2(IsNear, expected, tolerance, "") {
     return distance(arg, expected) <= tolerance;
 }
