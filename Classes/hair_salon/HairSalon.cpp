@@ -29,14 +29,16 @@ bool interruptsOpeningLine(HairTool tool) {
 
 std::shared_ptr<HairSalon> HairSalon::create() {
     // These interleave by depth, so on separate textures every strand would be a draw call.
-    std::vector<std::string> hairPictures = HairStrand::pictures();
+    std::vector<std::string> hairPictures = Hair::pictures();
     hairPictures.emplace_back(Hairdresser::kColourSparkle);
     textures().loadTogether(hairPictures);
     textures().loadTogether(SalonFace::pictures());
     std::vector<std::string> toolPictures = SalonPanel::pictures();
     std::ranges::copy(HeldTool::pictures(), std::back_inserter(toolPictures));
     textures().loadTogether(toolPictures);
-    return std::make_shared<HairSalon>();
+    auto salon = std::make_shared<HairSalon>();
+    Hair::lightUp(*salon);
+    return salon;
 }
 
 HairSalon::HairSalon()
