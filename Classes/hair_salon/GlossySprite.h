@@ -10,17 +10,13 @@ namespace velvetine {
 /// shade, lighter ones its shine, and white a sheen that is nearly white whatever the colour.
 class GlossySprite : public Sprite {
 public:
-    /// The band of light that lies across a head of hair: a ring round the top of it, brightest
-    /// on the upper left. It stays where it is while the hair moves under it, as light does.
-    struct Sheen {
-        Vec2 centre; ///< In the node's coordinates.
-        Vec2 radii;  ///< Of the ring.
-    };
-    /// From now on every glossy sprite catches that light where it passes through it, for as long
-    /// as the node lives. A glossy sprite drawn with no such node lit has only its own light.
-    static void lightUp(const Node& node, Sheen sheen);
+    /// The colour that a grey of 70 % shows for a tint.
+    static Color bodyOf(Color tint);
 
     explicit GlossySprite(PicturePtr picture);
+
+protected:
+    void draw(Batcher& batcher, const Transform& transform) const override;
 };
 
 /// For a passing sprite, a sparkle or a clipping: fades it out and then removes it.

@@ -12,16 +12,10 @@ namespace {
 /// One puff from here stacks the front strands so that the higher ones lie over the lower.
 constexpr Vec2 kAboveHerHead = layout(283, 1003);
 constexpr const char* kCroppedHair = "HV_Cropped_Hair.png";
-/// Where the cropped hair's picture is centred, as its source says.
+/// Where the cropped hair's picture is centred, as art/salon/girl.svg says.
 constexpr Vec2 kCropCentre = layout(384, 700);
-/// The light on her hair: a ring round the top of her head.
-constexpr GlossySprite::Sheen kSheen{layout(384, 690), layout(190, 205)};
 
 } // namespace
-
-void Hair::lightUp(const Node& salon) {
-    GlossySprite::lightUp(salon, kSheen);
-}
 
 std::vector<std::string> Hair::pictures() {
     std::vector<std::string> names = HairStrand::pictures();
@@ -30,7 +24,7 @@ std::vector<std::string> Hair::pictures() {
 }
 
 Hair::Hair(Node& salon)
-    // Over her face and under every front strand, which all lie deeper in the layer.
+    // Over her face and under every front strand: all are drawn after it.
     : crop_(salon.add(std::make_shared<GlossySprite>(textures().load(kCroppedHair)),
                       SalonDepth::kFace)) {
     crop_->setPosition(kCropCentre);

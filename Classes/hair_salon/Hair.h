@@ -17,9 +17,6 @@ public:
 
     explicit Hair(Node& salon);
 
-    /// Lays the light on her hair, once the salon is in a scene's hands.
-    static void lightUp(const Node& salon);
-
     /// The front strands, then the back ones.
     std::span<HairStrand* const> all() const { return strands_; }
     std::span<HairStrand* const> FrontHair() const {

@@ -36,9 +36,7 @@ std::shared_ptr<HairSalon> HairSalon::create() {
     std::vector<std::string> toolPictures = SalonPanel::pictures();
     std::ranges::copy(HeldTool::pictures(), std::back_inserter(toolPictures));
     textures().loadTogether(toolPictures);
-    auto salon = std::make_shared<HairSalon>();
-    Hair::lightUp(*salon);
-    return salon;
+    return std::make_shared<HairSalon>();
 }
 
 HairSalon::HairSalon()

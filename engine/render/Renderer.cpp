@@ -108,7 +108,7 @@ void Renderer::submitWithin(const Batcher& batcher, const RenderTarget& target,
         const ShaderProgram* wanted = batch.material ? batch.material->program : &standardProgram_;
         if (wanted != current) {
             current = wanted;
-            current->use(batcher.viewSize(), target.viewport);
+            current->use(batcher.viewSize());
         }
         if (batch.material != nullptr) {
             batch.material->setUniforms(*current);
@@ -226,7 +226,7 @@ void Renderer::restoreKeptFrame(const RenderTarget& surface) {
                                                   {{0, far.y}, {0, 1}, kWhite},
                                                   {far, {1, 1}, kWhite}}};
     bind(surface);
-    standardProgram_.use(far, surface.viewport);
+    standardProgram_.use(far);
     apply(Blend::Replace);
     glBindTexture(GL_TEXTURE_2D, kept_.texture);
     pointAt(corners.front());

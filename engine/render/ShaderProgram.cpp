@@ -105,21 +105,15 @@ void ShaderProgram::build() {
         logError("a shader program does not link");
     }
     viewSizeLocation_ = glGetUniformLocation(id_, "u_viewSize");
-    frameLocation_ = glGetUniformLocation(id_, "u_frame");
 }
 
 ShaderProgram::~ShaderProgram() {
     glDeleteProgram(id_);
 }
 
-void ShaderProgram::use(Vec2 viewSize, const PixelRect& viewport) const {
+void ShaderProgram::use(Vec2 viewSize) const {
     glUseProgram(id_);
     glUniform2f(viewSizeLocation_, viewSize.x, viewSize.y);
-    if (frameLocation_ >= 0 && viewport.size.width > 0 && viewport.size.height > 0) {
-        glUniform4f(frameLocation_, static_cast<float>(viewport.x), static_cast<float>(viewport.y),
-                    viewSize.x / static_cast<float>(viewport.size.width),
-                    viewSize.y / static_cast<float>(viewport.size.height));
-    }
 }
 
 void ShaderProgram::setFloat(const char* uniform, float value) const {

@@ -13,11 +13,6 @@ namespace engine {
 ///     varying vec2 v_texCoord;
 ///     varying vec4 v_color;          // tint and opacity, premultiplied
 ///     uniform sampler2D u_texture;   // premultiplied
-///
-/// and, where it is declared,
-///
-///     uniform vec4 u_frame;   // the pass's origin on the target, and units per pixel:
-///                             // (gl_FragCoord.xy - u_frame.xy) * u_frame.zw is the pass's point
 class ShaderProgram {
 public:
     enum Attribute : unsigned { kPosition, kTexCoord, kColor };
@@ -31,9 +26,8 @@ public:
     /// Builds it again in the current context, which has replaced the one it was built in.
     void remake();
 
-    /// Makes it the current program, for a pass over the area from the origin to `viewSize`,
-    /// drawn into that block of the target.
-    void use(Vec2 viewSize, const PixelRect& viewport) const;
+    /// Makes it the current program, for a pass over the area from the origin to `viewSize`.
+    void use(Vec2 viewSize) const;
 
     // For the current program.
     void setFloat(const char* uniform, float value) const;
@@ -59,7 +53,6 @@ private:
     std::string fragmentSource_;
     unsigned id_ = 0;
     int viewSizeLocation_ = -1;
-    int frameLocation_ = -1;
 };
 
 } // namespace engine
