@@ -51,7 +51,7 @@ class Scope:
         text = self.fill_in(text)
         family = self.values.get("one-hue", "none")
         if name in PAINTS and family.split()[0] != "none":
-            text = paint.one_hue(text, self.fill_in(family))
+            text = paint.one_hue(text, self.fill_in(family), line=name == "stroke")
         return text
 
 

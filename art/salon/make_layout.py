@@ -1,8 +1,10 @@
 """Writes HairSalonConfig.plist: where the salon girl's face parts and the roots of her hair go.
 
-The game fixes each strand's first angle and length; the haircut comes from where the roots are. Every root lies
-along her hairline, over her crown or behind her ears, never on her face, so that nothing a cutting tool leaves
-behind can land on her cheek or her forehead. All points are in game coordinates."""
+The game fixes each strand's first angle and length; the haircut comes from where the roots are. The game also hangs
+wet hair straight down and lets the comb lay it along any stroke, so every root is chosen for both: a lock that would
+reach her eyes or brows hanging straight down grows from the side of her head, beyond the outer corners of her eyes,
+and the rest make a fringe that ends above her brows, dry or wet. No root lies on her face, so that nothing the
+cutting tools leave behind can land on her cheek or her forehead. All points are in game coordinates."""
 
 import math
 import plistlib
@@ -28,30 +30,48 @@ FACE_PARTS = {
     "Character_EyeAnimation1": "HV_Character_openEye",
 }
 
-# The fringe: front strands combed forward from the crown. Within a run they lean from left to right.
-FRINGE_RUNS = [(7, 19), (30, 44), (54, 66), (74, 86), (93, 104), (109, 119), (124, 138)]
-# The longest run would reach down to her brows from any root low enough to shave, so it falls between them.
-BETWEEN_BROWS = (124, (338, 428))
-# Where the fringe's tips fall: just above her brows in the middle, a little lower at the temples.
-FRINGE_SPAN = (240, 530)
-FRINGE_ENDS = 709
-BROWS_REACH = 120
-TEMPLE_DROP = 36
-# Her parting, a little to her left: the locks that sweep to that side grow from beyond it.
-PARTING = 420
-PAST_PARTING = 46
-PARTING_FROM = 842
-SWEPT = 10
+# The top of her brows is at 695. Dry, the fringe ends a little above them, unevenly; hung straight down, no lower
+# than this.
+FRINGE_ENDS = 714
+UNEVEN = 8
+WET_ENDS = 702
+
 # The razor takes a lock off once it is cut to a fifth of its length, and it measures from the root to the finger
 # on the screen, where her head is squeezed: a root much higher than this would need a finger far above her head.
 HIGHEST_ROOT = 884
+# So a lock longer than this cannot hang straight down from her crown without reaching her brows.
+LONGEST_FRINGE = (HIGHEST_ROOT - WET_ENDS) / REACH
 
-# The rest grow round the outline of her hair.
-OUTLINE_CENTRE, OUTLINE_RADII = np.array([384, 680]), np.array([166, 204])
-# Degrees from the top of the outline: the locks that frame her face grow from her temples down to her ears,
-# far enough out to hang clear of her eyes when wet; those behind her head go on down behind her ears.
-FRAMING_ARC = (34, 78)
-BACK_ARC = (6, 132)
+# Her head under the locks (the cropped hair of girl.svg) reaches 835 at the top; the roots lie on a dome a little
+# above it, which makes the outline of her hair, and never below her hairline.
+DOME_CENTRE, DOME_RADII = np.array([384, 664]), np.array([178, HIGHEST_ROOT - 664])
+HAIRLINE = [(236, 564), (248, 626), (256, 676), (274, 711), (308, 735), (360, 746), (400, 747), (421, 741),
+            (442, 747), (483, 733), (510, 703), (521, 659), (526, 614), (534, 564)]
+ABOVE_HAIRLINE = 16
+# Her parting, a little to her left: the locks that lean to her right grow on her right of it, the others on her left.
+PARTING, PARTING_GAP = 421, 10
+# Right beside it grow the locks that lean out furthest, so that the hair plainly parts there: this many on her
+# right and on her left, the smaller side, which has too little room at the top of the dome to spare more.
+SWEEPING = (3, 1)
+# Where the parting meets her forehead a few locks that hang straight cover it, so that her fringe keeps no notch.
+PARTING_LOCKS = (-6, 4, 14)
+# The fringe's roots run from temple to temple.
+CROWN_SPAN = (248, 526)
+# At each temple a few short locks that hang nearly straight grow beside the fringe, down to about where her brows
+# end, so that no bare patch of her head shows between the fringe and the long locks.
+TEMPLES = ((230, 244), (538, 524))  # From outermost to innermost.
+TEMPLE_LOCKS = 3
+
+# The long locks grow from the sides of her head, from her temples down to the tops of her ears: far enough out that,
+# hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529).
+SIDE_X = (208, 560)
+SIDE_SPAN = (646, 744)
+
+# The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
+# their roots; from the top they give her hair its rounded outline.
+BACK_ARC = (4, 128)
+# Their roots lie a little inside the dome, so that the front locks make its edge.
+BACK_INSET = np.array([4, 12])
 
 
 @dataclass(eq=False)
@@ -65,6 +85,12 @@ class Strand:
         angle = math.radians(self.lean)
         return np.array([math.sin(angle), -math.cos(angle)]) * self.length * REACH
 
+    @property
+    def height_needed(self):
+        """How high its root must be for its end to stay above her brows, dry and wet."""
+        dry = FRINGE_ENDS + UNEVEN * math.sin(self.index * 2.4) - self.span[1]
+        return max(dry, WET_ENDS + self.length * REACH)
+
 
 def default_hair(table):
     source = (ROOT / "Classes" / "hair_salon" / "DefaultHairstyle.cpp").read_text()
@@ -72,84 +98,81 @@ def default_hair(table):
     return [Strand(i, math.copysign(180, float(turn)) - float(turn), float(length)) for i, (turn, length, _) in enumerate(rows)]
 
 
-def fringe_end(x, strand):
-    # Level over her brows, then lower beside them; a little uneven, so that the ends do not read as a row of teeth.
-    beyond = np.clip((abs(x - 384) - BROWS_REACH) / (FRINGE_SPAN[1] - 384 - BROWS_REACH), 0, 1)
-    return FRINGE_ENDS - TEMPLE_DROP * beyond + 5 * math.sin(strand.index * 2.4)
+def dome(x):
+    share = np.clip((x - DOME_CENTRE[0]) / DOME_RADII[0], -1, 1)
+    return DOME_CENTRE[1] + DOME_RADII[1] * math.sqrt(1 - share ** 2)
 
 
-def crown(x):
-    """The highest a root may go: a dome a little inside the outline, so that the top of her head stays round."""
-    share = np.clip((x - OUTLINE_CENTRE[0]) / OUTLINE_RADII[0], -1, 1)
-    outline = OUTLINE_CENTRE[1] + OUTLINE_RADII[1] * math.sqrt(1 - share ** 2) - 6
-    return min(outline, HIGHEST_ROOT - 40 * share ** 2)
+def lowest_root(x):
+    xs, ys = zip(*HAIRLINE)
+    return float(np.interp(x, xs, ys)) + ABOVE_HAIRLINE
 
 
-def fringe_roots(strands):
+def temple_roots(strands):
+    """The shortest of those that hang nearly straight, shortest outermost."""
     placed = {}
-    for run, (first, last) in enumerate(FRINGE_RUNS):
-        members = strands[first:last + 1]
-        # Each run is shifted a little, so that the runs' tips interleave into one soft edge.
-        shift = run / len(FRINGE_RUNS) - 0.5
-        hanging = [s for s in members if s.lean < SWEPT]
-        swept = [s for s in members if s.lean >= SWEPT]
-        # The tips spread from her right temple to a little past the parting, so that no bare wedge opens under it.
-        left, right = BETWEEN_BROWS[1] if first == BETWEEN_BROWS[0] else (FRINGE_SPAN[0], PARTING + PAST_PARTING)
-        for i, strand in enumerate(sorted(hanging, key=lambda s: s.lean)):
-            share = (i + 0.5 + shift * 0.8) / len(hanging)
-            x = left + (right - left) * share
-            placed[strand.index] = root_for(strand, x)
-        for i, strand in enumerate(swept):
-            # The roots spread from the parting, and the tips sweep across to her left temple.
-            share = (i + 0.5 + shift * 0.8) / len(swept)
-            near = PARTING + 5 + strand.span[0]
-            x = near + (FRINGE_SPAN[1] - near) * share
-            placed[strand.index] = root_for(strand, x)
+    for side, (outer, inner) in enumerate(TEMPLES):
+        # Each leans, if at all, away from her face.
+        outwards = (lambda lean: -6 < lean <= 0) if side == 0 else (lambda lean: 0 <= lean < 6)
+        group = sorted((s for s in strands if outwards(s.lean)), key=lambda s: (s.length, s.index))[:TEMPLE_LOCKS]
+        for i, strand in enumerate(group):
+            x = outer + (inner - outer) * i / (len(group) - 1)
+            placed[strand.index] = np.array([x, min(dome(x), WET_ENDS + strand.length * REACH)])
     return placed
 
 
-def root_for(strand, tip_x):
-    root = np.array([tip_x, fringe_end(tip_x, strand)]) - strand.span
-    x, y = root[0], min(root[1], crown(root[0]))
-    # Near the crown no root of a hanging lock crosses the parting, which shows there as a line of scalp.
-    if strand.lean < SWEPT and y > PARTING_FROM:
-        x = min(x, PARTING - 5)
-    return np.array([x, y])
+def parting_roots(strands, taken):
+    upright = sorted((s for s in strands if abs(s.lean) < 6 and s.index not in taken),
+                     key=lambda s: (s.length, s.index))
+    return {strand.index: np.array([PARTING + dx, strand.height_needed]) for strand, dx in zip(upright, PARTING_LOCKS)}
 
 
-def on_outline(degrees, side):
-    angle = math.radians(degrees)
-    x, y = OUTLINE_CENTRE + OUTLINE_RADII * np.array([side * math.sin(angle), math.cos(angle)])
-    return np.array([x, min(y, crown(x))])
-
-
-def order(strand, longest_first):
-    if not longest_first:
-        return strand.length, strand.index
-    # The locks that lean out furthest grow highest, so that the ones nearer upright hang clear of her eyes.
-    return -round(abs(strand.lean)), -strand.length, strand.index
-
-
-def outline_roots(strands, arc, longest_first):
-    """Left-leaning strands round the left of the outline, the others round the right, spread evenly."""
+def crown_roots(strands):
+    """On each side of the parting the locks that need the highest roots grow nearest it, where the dome is highest,
+    so that the shortest end up at her temples and every root lies close under the dome."""
     placed = {}
-    for side in (-1, 1):
-        group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: order(s, longest_first))
+    sides = ((-1, (PARTING - PARTING_GAP, CROWN_SPAN[0])), (1, (PARTING + PARTING_GAP, CROWN_SPAN[1])))
+    for (side, (near, far)), count in zip(sides, SWEEPING):
+        group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (-s.height_needed, s.index))
+        sweeping = sorted(group, key=lambda s: (-abs(s.lean), -s.length, s.index))[:count]
+        group = sweeping + [s for s in group if s not in sweeping]
         for i, strand in enumerate(group):
-            degrees = arc[0] + (arc[1] - arc[0]) * (i + 0.5) / len(group)
-            placed[strand.index] = on_outline(degrees, side)
+            x = near + (far - near) * (i + 0.5) / len(group)
+            y = max(min(strand.height_needed, dome(x)), lowest_root(x))
+            placed[strand.index] = np.array([x, y])
+    return placed
+
+
+def side_roots(strands):
+    """The longest grow highest, at her temples, so that they hang outermost."""
+    placed = {}
+    for x, left in zip(SIDE_X, (True, False)):
+        group = sorted((s for s in strands if (s.lean < 0) == left), key=lambda s: (-s.length, s.index))
+        for i, strand in enumerate(group):
+            y = SIDE_SPAN[1] + (SIDE_SPAN[0] - SIDE_SPAN[1]) * (i + 0.5) / len(group)
+            placed[strand.index] = np.array([x, y])
     return placed
 
 
 def front_roots(strands):
-    placed = fringe_roots(strands)
-    placed.update(outline_roots([s for s in strands if s.index not in placed], FRAMING_ARC, longest_first=True))
+    fringe = [s for s in strands if s.length <= LONGEST_FRINGE]
+    placed = temple_roots(fringe)
+    placed.update(parting_roots(fringe, placed))
+    placed.update(crown_roots([s for s in fringe if s.index not in placed]))
+    placed.update(side_roots([s for s in strands if s.length > LONGEST_FRINGE]))
     return [placed[s.index] for s in strands]
 
 
 def back_roots(strands):
-    # The short ones at the top, where her head hides all but their ends; the long ones lower, behind her shoulders.
-    placed = outline_roots(strands, BACK_ARC, longest_first=False)
+    """Left-leaning locks round the left of the dome, the others round the right: the short ones at the top, where
+    her head hides all but their ends, the long ones lower, behind her shoulders."""
+    placed = {}
+    for side in (-1, 1):
+        group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (s.length, s.index))
+        for i, strand in enumerate(group):
+            angle = math.radians(BACK_ARC[0] + (BACK_ARC[1] - BACK_ARC[0]) * (i + 0.5) / len(group))
+            on_dome = np.array([side * math.sin(angle), math.cos(angle)])
+            placed[strand.index] = DOME_CENTRE + (DOME_RADII - BACK_INSET) * on_dome
     return [placed[s.index] for s in strands]
 
 

@@ -405,10 +405,20 @@ def flat_iron(rng, seconds):
 
 @loop("hair curly machine sound.mp3", lufs=-28, seconds=2)
 def curler(rng, seconds):
-    """A barrel that winds up and down as it turns, with a ratchet."""
-    winding = motor(seconds, "G3", (1, 0.7, 0.5, 0.25, 0.15), waver=0.16, wavers=4) * throb(seconds, 24, 0.35)
-    ratchet = [(0.02 + i * seconds / 24, 0.7 * ring(0.004, (1500, 1), (2600, 0.5))) for i in range(24)]
-    return mix((0, 0.5 * winding), (0, 0.06 * noise(rng, seconds, 600, 2500)), *ratchet)
+    """Twice over: the clamp clicks shut on a lock, the hot barrel sizzles it softly, and the clamp clicks open."""
+    held = 0.7
+
+    def clamp(pitch):
+        return mix((0, ring(0.005, (pitch, 1), (2.3 * pitch, 0.6))), (0, 0.3 * tick(rng, 2500, 8000, 0.002)))
+
+    def curl(pitch):
+        sizzle = swish(rng, held, 4200, 3600, peak=0.05, octaves=0.5) * flutter(rng, held, 60, 0.5)
+        crackle = scatter(rng, held, 20, lambda: tick(rng, 3000, 9000, 0.0006))[: dsp.samples(held)]
+        crackle *= curve(held, (0, 0), (0.05, 1), (1, 0))[: len(crackle), None]
+        hot = mix((0, 0.3 * sizzle), (0, 0.3 * crackle))
+        return mix((0, clamp(pitch)), (0.015, hot), (held + 0.05, 0.6 * clamp(1.25 * pitch)))
+
+    return mix((0, curl(2000)), (seconds / 2, curl(1880)))
 
 
 @loop("hair design machine sound.mp3", lufs=-28, seconds=2.4)

@@ -10,13 +10,13 @@ DEFINITIONS = {
         texture="particle_spa_steam.png", emissionRate=26, maxParticles=40, lifespan=1.2, lifespanVariance=0.2,
         scatterX=42, scatterY=6, angle=90, angleVariance=22, speed=170, speedVariance=35, drag=0.5,
         startSize=70, startSizeVariance=14, endScale=2.2, rotationVariance=180, spinVariance=40,
-        opacity=0.38, fadeIn=0.12, fadeOut=0.7),
-    # Leaves the spray bottle's nozzle.
+        opacity=0.5, fadeIn=0.12, fadeOut=0.7),
+    # Leaves the spray bottle's nozzle, which looks down at her face: a few clear drops, not a cloud.
     "spray": dict(
-        texture="particle_spa_mist.png", emissionRate=260, maxParticles=150, lifespan=0.42, lifespanVariance=0.12,
-        angle=10, angleVariance=24, speed=760, speedVariance=240, gravityY=-160, drag=2.6,
-        startSize=7, startSizeVariance=3.5, endScale=1.7, colors=["#ffffff", "#6cc6fa", "#a8e0ff", "#ffffff"],
-        opacity=0.95, fadeOut=0.5),
+        texture="particle_spa_mist.png", emissionRate=120, maxParticles=70, lifespan=0.45, lifespanVariance=0.12,
+        angle=-50, angleVariance=15, speed=700, speedVariance=220, gravityY=-260, drag=2.6,
+        startSize=8, startSizeVariance=4, endScale=1.3, colors=["#ffffff", "#eef8ff", "#e2f3ff", "#ffffff"],
+        opacity=0.85, fadeOut=0.5),
     # Blossoms round the glow puff.
     "hairoilparticle1": dict(
         texture="particle_spa_blossom.png", emissionRate=36, maxParticles=40, lifespan=0.8, lifespanVariance=0.2,

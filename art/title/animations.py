@@ -9,10 +9,11 @@ EASE = [0.37, 0, 0.63, 1]
 SLOWING = [0.2, 0.6, 0.5, 1]
 QUICKENING = [0.5, 0, 0.8, 0.4]
 
-# An arm's pose: the directions of upper arm, forearm and hand. 0 is down, -90 outwards and 90 inwards. A hand is
-# always raised by way of her chest, which keeps it clear of the play button.
+# An arm's pose: the directions of upper arm, forearm and hand. 0 is down, -90 outwards and 90 inwards. Her left hand
+# is always raised by way of her chest, which keeps it clear of the play button on that side.
 ON_HIP = (*rig.reach((452, 408)), 58)
-AT_EASE = (-20, -27, -46)
+# Her other hand rests by her skirt, high enough to stay in the frame, which shows her from the waist up.
+AT_EASE, AT_EASE_SWUNG = (*rig.reach((470, 392)), 14), (*rig.reach((474, 386)), 2)
 
 
 class Animation:
@@ -58,8 +59,7 @@ class Animation:
         for side, lag in zip(rig.SIDES, (0.28, 0.34)):
             self.swing("rotate", f"{side}-hair", -0.7 * tilt - 2.6 * amount, -0.7 * tilt + 2.6 * amount, times, lag - 0.1)
             self.swing("rotate", f"{side}-earring", -tilt - 9 * amount, -tilt + 9 * amount, times, lag)
-        for flounce, lag in (("top", 0.1), ("middle", 0.18), ("low", 0.26)):
-            self.swing("rotate", f"{flounce}-flounce", 1.3 * amount, -1.3 * amount, times, lag)
+        self.swing("rotate", "top-flounce", 1.3 * amount, -1.3 * amount, times, 0.1)
 
     def blink(self, t):
         self.key("attachment", "eyes", (t, "eyes-down"), (t + 0.05, "eyes-closed"), (t + 0.17, "eyes-down"),
@@ -83,7 +83,7 @@ def standing(duration):
     a = Animation(duration)
     a.sway(1.2)
     a.arm("left", (0, ON_HIP))
-    a.arm("right", (0, AT_EASE), (duration / 2, (-23, -34, -58)), (duration, AT_EASE))
+    a.arm("right", (0, AT_EASE), (duration / 2, AT_EASE_SWUNG), (duration, AT_EASE))
     return a
 
 
@@ -99,19 +99,27 @@ def idle_with_blink():
 
 
 def brush():
-    """Two long strokes down her hair."""
+    """She raises her hand by way of her side, takes up a brush and gives her hair two long strokes.
+
+    The brush shows only in her hand, and her arm turns outwards as it rises and falls, so that it never
+    crosses her face or her bodice: her arm's angles run the other way round from the other animations'.
+    """
     a = Animation(2.1)
     a.sway(0.6, tilt=2.5, times=2)
     a.arm("left", (0, ON_HIP))
-    top, bottom, lifted = (-100, 195, 186), (-24, 212, 186), (-68, 214, 208)
-    a.arm("right", (0, bottom, QUICKENING), (0.22, lifted, SLOWING), (0.45, top),
-          (1.05, bottom, QUICKENING), (1.27, lifted, SLOWING), (1.5, top), (2.1, bottom))
-    a.hold("attachment", "right-hand", "holding-hand")
-    a.hold("color", "hairbrush", 1)
-    a.key("scale", "right-hair", *((t, (1, s)) for t, s in ((0, 1.05), (0.45, 1), (1.05, 1.05), (1.5, 1), (2.1, 1.05))))
-    a.key("attachment", "eyes", (0, "eyes-aside"), (1.45, "eyes-closed"), (2.05, "eyes-aside"))
+    top, bottom, lifted = (-100, -165, -174), (-24, -148, -174), (-68, -146, -152)
+    a.arm("right", (0, AT_EASE), (0.45, top), (0.95, bottom, QUICKENING), (1.12, lifted, SLOWING), (1.3, top),
+          (1.75, bottom), (2.1, AT_EASE))
+    # It grows out of her grip once her hand is up by her hair, and is gone before her hand is down.
+    a.key("scale", "hairbrush", (0, (0, 0)), (0.24, (0, 0), SLOWING), (0.4, (1, 1)), (1.8, (1, 1), QUICKENING),
+          (1.96, (0, 0)), (2.1, (0, 0)))
+    a.key("color", "hairbrush", (0, 0, "step"), (0.24, 1, "step"), (1.96, 0))
+    a.key("attachment", "right-hand", (0, "open-hand"), (0.24, "holding-hand"), (1.96, "open-hand"))
+    a.key("scale", "right-hair", *((t, (1, s)) for t, s in ((0, 1), (0.45, 1), (0.95, 1.05), (1.3, 1), (1.75, 1.05),
+                                                            (2.1, 1))))
+    a.key("attachment", "eyes", (0, "eyes-aside"), (1.3, "eyes-closed"), (1.8, "eyes-aside"))
     a.hold("attachment", "mouth", "closed-smile")
-    for n, (start, place) in enumerate(((0.6, (470, 30)), (0.85, (500, 130)), (1.2, (490, 220)), (1.55, (450, 10)))):
+    for n, (start, place) in enumerate(((0.55, (470, 30)), (0.8, (500, 130)), (1.4, (490, 220)), (1.55, (450, 10)))):
         a.twinkle(n, start, place)
     return a
 
@@ -130,12 +138,10 @@ def happy():
 
     each_hop("translate", "feet", (0, 0), (0, 0), (0, -26))
     each_hop("translate", "hips", (0, 0), (0, 12), (0, -2))
-    each_hop("scale", "shadow", (1, 1), (1.03, 1), (0.8, 0.8))
-    for flounce in ("top", "middle", "low"):
-        each_hop("scale", f"{flounce}-flounce", (1, 1), (0.98, 1.01), (1.03, 0.96), lag=0.08)
+    each_hop("scale", "top-flounce", (1, 1), (0.98, 1.01), (1.03, 0.96), lag=0.08)
     each_hop("rotate", "left-hair", 0, -1, 5, lag=0.1)
     each_hop("rotate", "right-hair", 0, 1, -5, lag=0.1)
-    low, high = (-40, 172, 180), (-68, 186, 198)
+    low, high = (-36, 170, 178), (-52, 182, 192)
     for side in rig.SIDES:
         a.arm(side, (0, low), (0.3, low), (0.58, high), (0.88, low), (1.18, high), (1.48, low))
         a.hold("attachment", f"{side}-hand", "raised-hand")

@@ -16,8 +16,13 @@ PAGE_WIDTH = 1024
 GAP = 2
 FAINT = 16  # An opacity at which a cut edge does not show.
 BLEND_SECONDS = 0.45
-# Where she stands on the rug. The screen's squeeze and the phone's stretch together make things taller by a sixteenth.
-ROOT = {"name": "root", "position": [19, 30], "scale": [0.97, 0.913]}
+# She is seen from the waist up, large and low, her face below where the title opens and her hands in the frame. The
+# screen's squeeze and the phone's stretch together make things taller by a sixteenth. Her waist stays where the
+# frame ends and her size leaves her crown clear of the name's ribbon while the name is large.
+SCALE = 1.216
+WAIST = rig.FLOOR - 410
+ROOT = {"name": "root", "position": [52, round(-470 + 1.2235 * WAIST - SCALE / 1.0625 * WAIST, 1)],
+        "scale": [SCALE, round(SCALE / 1.0625, 4)]}
 BONES = {bone.name: bone for bone in rig.BONES}
 ORIGIN = np.array([rig.CENTRE, rig.FLOOR])
 

@@ -16,7 +16,7 @@ NAILS = [(-21.8, 37.5), (-10.7, 60.5), (0, 64.8), (9.5, 61.5), (20.4, 51)]
 GRIP = (-6, 44)
 POLISH_BRUSH_ANGLE, POLISH_BRUSH_LENGTH = -55, 72
 SIDES = ("left", "right")
-HEARTS = [(256, 120), (560, 100), (250, 80), (590, 170)]
+HEARTS = [(270, 130), (540, 96), (268, 66), (554, 170)]
 TWINKLES, TWINKLE_HOME = range(4), (480, 300)
 
 
@@ -49,12 +49,9 @@ def arm_bones(side):
 
 
 BONES = [
-    Bone("shadow", "root", (CENTRE, FLOOR - 8)),
     Bone("feet", "root", (CENTRE, FLOOR)),
     Bone("hips", "feet", (CENTRE, 410)),
     Bone("top-flounce", "hips", (CENTRE, 410)),
-    Bone("middle-flounce", "hips", (CENTRE, 440)),
-    Bone("low-flounce", "hips", (CENTRE, 500)),
     Bone("chest", "hips", (CENTRE, 410)),
     Bone("head", "chest", (CENTRE, 222)),
     Bone("brows", "head", (CENTRE, 90)),
@@ -68,7 +65,7 @@ BONES = [
     Bone("hairbrush", "right-hand", GRIP, False, rotation=-58),
     Bone("polish-brush", "right-hand", GRIP, False, rotation=POLISH_BRUSH_ANGLE),
     *(Bone(f"nail-{n}", "left-hand", at, False) for n, at in enumerate(NAILS)),
-    Bone("polish-bottle", "root", (590, 274), False),
+    Bone("polish-bottle", "root", (540, 292), False),
     *(Bone(f"heart-{n}", "root", at, False) for n, at in enumerate(HEARTS)),
     *(Bone(f"twinkle-{n}", "root", TWINKLE_HOME, False) for n in TWINKLES),
 ]
@@ -77,13 +74,9 @@ HANDS = ("open-hand", "raised-hand", "holding-hand")
 
 # Back to front.
 SLOTS = [
-    Slot("shadow", "shadow"),
     Slot("back-hair", "head"),
     Slot("left-hair", "left-hair"),
     Slot("right-hair", "right-hair"),
-    Slot("legs", "feet"),
-    Slot("low-flounce", "low-flounce"),
-    Slot("middle-flounce", "middle-flounce"),
     Slot("top-flounce", "top-flounce"),
     *(Slot(f"{side}-arm", f"{side}-arm", ("upper-arm",)) for side in SIDES),
     Slot("torso", "chest"),

@@ -24,6 +24,10 @@ constexpr Rect kFaceZone{{230, 574}, {308, 80}};
 struct Move {
     std::map<const HairStrand*, float> lengthBefore;
     int cut = 0;
+    /// Strands under the finger that kept their length: cut again to the length they had, or,
+    /// as stubble, taken off again.
+    int sameLength = 0;
+    int takenOffAgain = 0;
     int takenOff = 0;
     int pieces = 0;
 };
@@ -69,14 +73,23 @@ protected:
         }
         const auto piecesBefore = pieces();
         std::map<const HairStrand*, int> stateBefore;
+        std::set<const HairStrand*> underFinger;
         for (const HairStrand* strand : hair().all()) {
             stateBefore[strand] = stateOf(*strand);
+            if (strand->isHitBy(onScreen(point))) {
+                underFinger.insert(strand);
+            }
         }
         game->move(onScreen(point));
         for (const HairStrand* strand : hair().all()) {
             const int state = stateOf(*strand);
+            const bool sameLength = strand->length() == move.lengthBefore[strand];
             move.takenOff += state < stateBefore[strand] ? 1 : 0;
-            move.cut += state == kPresent && strand->length() != move.lengthBefore[strand];
+            move.cut += state == kPresent && !sameLength;
+            if (underFinger.contains(strand) && state == stateBefore[strand] && sameLength) {
+                move.sameLength += state == kPresent && strand->length() > kShortHair;
+                move.takenOffAgain += state == kStubble;
+            }
         }
         for (const Sprite* piece : pieces()) {
             move.pieces += piecesBefore.contains(piece) ? 0 : 1;
@@ -135,14 +148,16 @@ TEST_F(HairCutting, ACutDropsAPieceOneTimeInTwoAndTakingOffAlwaysDoes) {
             for (const Vec2 point : overTheHead(13)) {
                 const Move move = moveTo(point);
                 ASSERT_GE(move.pieces, move.takenOff) << tool;
-                cuts += move.cut;
-                piecesOfCuts += move.pieces - move.takenOff;
+                // The trimmer and the razor cut any strand longer than a fifth that they meet, even
+                // to the length it has; the scissors never do.
+                cuts += move.cut + (tool == kScissors ? 0 : move.sameLength);
+                piecesOfCuts += move.pieces - move.takenOff - move.takenOffAgain;
                 takenOff[tool] += move.takenOff;
             }
         }
         lift();
         EXPECT_GT(cuts, 300) << tool;
-        EXPECT_NEAR(static_cast<double>(piecesOfCuts) / cuts, 0.5, 0.08) << tool;
+        EXPECT_NEAR(static_cast<double>(piecesOfCuts) / cuts, 0.5, 0.05) << tool;
     };
     for (const char* tool : {kScissors, kTrimmer, kRazor}) {
         enter();

@@ -1,6 +1,8 @@
 #include "tests/hair_salon/SalonTest.h"
 
 #include "engine/render/Renderer.h"
+#include "hair_salon/FaceParts.h"
+#include "hair_salon/SalonDepth.h"
 
 namespace velvetine {
 namespace {
@@ -126,6 +128,64 @@ TEST_F(HairTools, TheShowerLeavesNoDropOnHerFaceAndWetsAStrandCutAtTheRoot) {
     stump.setLength(0);
     drag(fingerFor(stump.position()) + Vec2{-12, 0}, fingerFor(stump.position()));
     EXPECT_EQ(stump.rotation(), HairStrand::kHangingDown);
+}
+
+TEST_F(HairTools, WetOrCombedDownAfterTheDryerHerHairLeavesHerEyesAndBrowsClear) {
+    // The share of the pixels that her eyes and brows colour which the hair hides.
+    const auto hidden = [&] {
+        const Image withHair = game->screenshot();
+        for (HairStrand* strand : hair().all()) {
+            strand->setVisible(false);
+        }
+        const Image bald = game->screenshot();
+        const auto& face = std::ranges::find(screenLayer().children(), SalonDepth::kFace, &Node::z)
+                               ->get()
+                               ->children();
+        for (const FacePart part :
+             {FacePart::EyeWhite, FacePart::LeftEyeball, FacePart::RightEyeball, FacePart::Eyebrow,
+              FacePart::Eyelash, FacePart::Eyelid}) {
+            face[static_cast<std::size_t>(part)]->setVisible(false);
+        }
+        const Image faceless = game->screenshot();
+        long shown = 0;
+        long covered = 0;
+        for (int y = 0; y < bald.size().height; ++y) {
+            for (int x = 0; x < bald.size().width; ++x) {
+                const auto differ = [&](const Image& a, const Image& b) {
+                    const Pixel p = a.at(x, y);
+                    const Pixel q = b.at(x, y);
+                    return std::max(
+                               {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 8;
+                };
+                if (differ(bald, faceless)) {
+                    ++shown;
+                    covered += differ(withHair, bald) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(shown, 10000) << "both eyes and brows";
+        return static_cast<double>(covered) / static_cast<double>(shown);
+    };
+
+    // The shower hangs every strand that it meets straight down.
+    pick("HV_Panel_Shower.png");
+    for (float y = 900; y >= 560; y -= 40) {
+        drag({180, y}, {720, y});
+    }
+    EXPECT_EQ(strands(pointing(HairStrand::kHangingDown)), kAllStrands);
+    EXPECT_EQ(hidden(), 0) << "wet";
+
+    // The dryer blows the strands every way, and the comb then turns each from there.
+    enter();
+    pick("HV_Panel_Dryer.png");
+    for (float y = 850; y >= 400; y -= 90) {
+        drag({140, y}, {620, y});
+    }
+    pick("HV_Panel_Comb.png");
+    for (float x = 140; x <= 620; x += 30) {
+        drag({x, 880}, {x, 300});
+    }
+    EXPECT_EQ(hidden(), 0) << "combed";
 }
 
 TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {

@@ -333,10 +333,12 @@ TEST_F(TitleTest, APictureThatCannotBeSavedIsNotShared) {
     EXPECT_TRUE(shows(*game, "play_button.png"));
 }
 
-// The title opens over her, large, before it rises above her head. A plaque that comes first and
-// its letters later shows a blank purple board; one laid across her hides her face.
+// The title opens large in the middle of the screen and then rises to the top, so her face must lie
+// below where it opens, or the rise sweeps across it. A plaque that comes first and its letters
+// later shows a blank purple board. The moments run through the opening, the rise, the rest and a
+// hop.
 TEST_F(TitleTest, TheNameComesWithItsPlaqueAndNeitherHidesHerFace) {
-    constexpr double kMoments[] = {0.6, 0.9, 1.3, 1.8, 2.4, 2.9};
+    constexpr double kMoments[] = {0.6, 0.9, 1.3, 1.8, 2.4, 2.9, 3.02, 3.1, 3.2, 3.3, 3.4, 6, 8.8};
     std::vector<Image> withTitle;
     double now = 0;
     for (const double moment : kMoments) {

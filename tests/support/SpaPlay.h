@@ -30,7 +30,7 @@ inline constexpr SpaTool kRightPatch{
     "SV_rightEyeCreamonplate.png", "SV_rightEyeCream.png", {55, 25}};
 inline constexpr SpaTool kNoseStrip{"SV_noseMask.png", "SV_nosepanel-mask.png", {65, 24}};
 inline constexpr SpaTool kSpray{"SV_spray_bottle.png", "SV_spray_MASK1.png", {115, 196}};
-inline constexpr SpaTool kSteamer{"SV_PanelStemer.png", "SV_Stemer.png", {100, 230}};
+inline constexpr SpaTool kSteamer{"SV_PanelStemer.png", "SV_Stemer.png", {100, 100}};
 inline constexpr SpaTool kGlowSponge{"SV_glow_sponge.png", "SV_glow_sponge.png", {92, 90}};
 inline constexpr SpaTool kShineSponge{"SV_shinerSponge.png", "SV_shinerSponge.png", {92, 140}};
 } // namespace spa_tool

@@ -2,7 +2,9 @@
 #include "engine/particles/ParticleDefinition.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LookPlay.h"
+#include "toolkit/HueMatrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -109,6 +111,129 @@ TEST_F(ResourcesTest, EveryPictureThatTheHueSliderTintsIsOneHueFamily) {
     EXPECT_EQ(names.size(), 96U);
     for (const std::string& name : names) {
         EXPECT_GE(shareOfOneHue(loadPng(Session::Options().assets / name)), 0.95) << name;
+    }
+}
+
+/// Of the ink that some turn of the hue slider makes yellow, lime or grass green, the share that
+/// comes out dark or greyish there: olive, khaki, mustard. Taken over 24 even turns, through the
+/// matrix that the game tints with.
+double shareOfMurkyYellowGreen(const Image& image) {
+    constexpr int kTurns = 24;
+    double band = 0, murky = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const ColorMatrix matrix =
+            hueMatrix(static_cast<float>(2 * std::numbers::pi * turn / kTurns));
+        for (int y = 0; y < image.size().height; ++y) {
+            for (int x = 0; x < image.size().width; ++x) {
+                const Pixel& pixel = image.at(x, y);
+                if (pixel.a < 128) {
+                    continue;
+                }
+                const double in[3] = {pixel.r * 255.0 / pixel.a, pixel.g * 255.0 / pixel.a,
+                                      pixel.b * 255.0 / pixel.a};
+                double out[3];
+                for (int i = 0; i < 3; ++i) { // the shader's matrix is stored by columns
+                    out[i] = std::clamp(matrix[i] * in[0] + matrix[3 + i] * in[1] +
+                                            matrix[6 + i] * in[2],
+                                        0.0, 255.0);
+                }
+                const double high = std::max({out[0], out[1], out[2]});
+                const double low = std::min({out[0], out[1], out[2]});
+                if (high - low < 30 || out[2] != low) {
+                    continue; // grey trim, or a hue away from yellow and green
+                }
+                // The hue in degrees, between red (0) and cyan (180), with blue the weakest.
+                const double hue = out[0] >= out[1] ? 60 * (out[1] - low) / (high - low)
+                                                    : 60 * (2 - (out[0] - low) / (high - low));
+                if (hue < 45 || hue > 105) {
+                    continue;
+                }
+                const double value = high / 255, saturation = (high - low) / high;
+                band += 1;
+                murky += value < 0.8 || (saturation < 0.4 && value < 0.86) ? 1 : 0;
+            }
+        }
+    }
+    return band > 0 ? murky / band : 0;
+}
+
+// A dark shade turned to yellow or lime is olive. Clothes and jewellery keep their shades light
+// and strong, so that every turn of the slider looks chosen. (Hair keeps the dark roots and tips
+// of real hair: a brunette turned green is a dark green.)
+TEST_F(ResourcesTest, NoTurnOfTheHueSliderMakesClothesOrJewelleryOlive) {
+    std::vector<std::string> names;
+    for (const LookCategory& category : dressup_category::kAll) {
+        if (category.button != dressup_category::kHair.button) {
+            for (int item = category.dressed.first == 1 ? 0 : 1; item <= category.itemCount;
+                 ++item) {
+                names.push_back(category.dressed.of(item));
+            }
+        }
+    }
+    for (const LookCategory& category : {makeup_category::kNecklace, makeup_category::kEarrings}) {
+        for (int item = 1; item <= category.itemCount; ++item) {
+            names.push_back(category.closeUp.of(item));
+        }
+    }
+    EXPECT_EQ(names.size(), 77U);
+    for (const std::string& name : names) {
+        EXPECT_LE(shareOfMurkyYellowGreen(loadPng(Session::Options().assets / name)), 0.2) << name;
+    }
+}
+
+/// The mean saturation of the clearly coloured ink of a picture: the strength of its colours.
+double meanSaturation(const Image& image) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.size().height; ++y) {
+        for (int x = 0; x < image.size().width; ++x) {
+            const Pixel& pixel = image.at(x, y);
+            if (pixel.a < 128) {
+                continue;
+            }
+            const double high = std::max({pixel.r, pixel.g, pixel.b}) * 255.0 / pixel.a;
+            const double low = std::min({pixel.r, pixel.g, pixel.b}) * 255.0 / pixel.a;
+            if (high - low >= 30) {
+                sum += (high - low) / high;
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
+
+// Keeping the shades light must not wash the items out: lifted shades keep their strength, so
+// that each set is as rich at the slider's first place as it was drawn.
+TEST_F(ResourcesTest, ClothesAndJewelleryKeepTheirColoursStrong) {
+    struct Set {
+        ItemPictures pictures;
+        int itemCount;
+        double leastMeanSaturation;
+    };
+    using namespace dressup_category;
+    const Set sets[] = {
+        {kDress.dressed, kDress.itemCount, 0.49},
+        {kShoes.dressed, kShoes.itemCount, 0.57},
+        {kHandBag.dressed, kHandBag.itemCount, 0.59},
+        {kBracelet.dressed, kBracelet.itemCount, 0.60},
+        {kNecklace.dressed, kNecklace.itemCount, 0.57},
+        {kEarrings.dressed, kEarrings.itemCount, 0.57},
+        {makeup_category::kNecklace.closeUp, makeup_category::kNecklace.itemCount, 0.57},
+        {makeup_category::kEarrings.closeUp, makeup_category::kEarrings.itemCount, 0.57},
+    };
+    for (const Set& set : sets) {
+        // A dress and shoes start from a base picture, which the slider tints too.
+        const int first = set.pictures.first == 1 ? 0 : 1;
+        double sum = 0;
+        for (int item = first; item <= set.itemCount; ++item) {
+            const std::string name = set.pictures.of(item);
+            const double saturation = meanSaturation(loadPng(Session::Options().assets / name));
+            // A pale item is drawn so, but none is left without colour.
+            EXPECT_GE(saturation, 0.3) << name;
+            sum += saturation;
+        }
+        EXPECT_GE(sum / (set.itemCount - first + 1), set.leastMeanSaturation)
+            << set.pictures.pattern;
     }
 }
 
