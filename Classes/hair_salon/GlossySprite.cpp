@@ -2,14 +2,19 @@
 
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velvetine {
 namespace {
 
-// Colours are premultiplied, and so is the picture's grey. At kTone it gives the tint itself,
-// darker greys shade it towards black and lighter ones lift it towards white, so that every colour
-// keeps its light and shade, the palest and the most saturated alike.
+// The picture's grey is the light on the hair. At kTone it shows the hair's body colour, which the
+// sprite hands over in place of its tint; darker greys shade it towards black and lighter ones lift
+// it towards white, so that every colour keeps its light and shade, the palest and the most
+// saturated alike. Colours are premultiplied, and so is the picture. It runs for every pixel of
+// every lock, so it is kept as short as this.
 constexpr std::string_view kGlossShader = R"(
-const float kTone = 0.78;
+const float kTone = 0.70;
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
     float shade = min(texel.g * (1.0 / kTone), texel.a);
@@ -20,13 +25,45 @@ void main() {
 }
 )";
 
+/// They all share one material, and so one draw call.
+Material& gloss() {
+    static Material material{.setUniforms = [](const ShaderProgram&) {}};
+    return material;
+}
+
 } // namespace
 
+Color GlossySprite::bodyOf(Color tint) {
+    std::array<float, 3> body{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f};
+    // A dark tint shows a little livelier, as hair in the light does.
+    const float strongest = std::max(std::ranges::max(body), 0.004f);
+    const float lift = 1 + 0.45f * (1 - strongest);
+    for (float& channel : body) {
+        channel *= lift;
+    }
+    // A pure, bright one a little deeper and softer, as dyed hair is and paint is not; yellows and
+    // oranges keep their glow, which would turn olive.
+    const float top = strongest * lift;
+    const float purity =
+        (top - std::ranges::min(body)) / top * (1 - std::min(body[0], body[1]) / top);
+    const float deeper = std::min(1.0f, (1 - 0.26f * purity) / top);
+    const float grey = deeper * (0.3f * body[0] + 0.59f * body[1] + 0.11f * body[2]);
+    const auto channel = [&](float value) {
+        const float softened = value * deeper + (grey - value * deeper) * 0.12f * purity;
+        return static_cast<std::uint8_t>(std::clamp(softened, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return {channel(body[0]), channel(body[1]), channel(body[2])};
+}
+
 GlossySprite::GlossySprite(PicturePtr picture) : Sprite(std::move(picture)) {
-    // They all share one material, and so one draw call.
-    static Material gloss{.setUniforms = [](const ShaderProgram&) {}};
-    gloss.program = &renderer().program("gloss_program", kGlossShader);
-    setMaterial(&gloss);
+    // The program of the renderer that draws it now.
+    gloss().program = &renderer().program("gloss_program", kGlossShader);
+    setMaterial(&gloss());
+}
+
+void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {
+    const QuadStyle style{.tint = bodyOf(tint()), .opacity = opacity(), .material = &gloss()};
+    batcher.add(*picture(), transform, style);
 }
 
 } // namespace velvetine

@@ -1,5 +1,7 @@
 #include "hair_salon/Hair.h"
 
+#include "engine/render/TextureCache.h"
+#include "hair_salon/HairTool.h"
 #include "hair_salon/SalonDepth.h"
 
 #include <algorithm>
@@ -9,10 +11,25 @@ namespace {
 
 /// One puff from here stacks the front strands so that the higher ones lie over the lower.
 constexpr Vec2 kAboveHerHead = layout(283, 1003);
+constexpr const char* kCroppedHair = "HV_Cropped_Hair.png";
+/// Where the cropped hair's picture is centred, as art/salon/girl.svg says.
+constexpr Vec2 kCropCentre = layout(384, 700);
 
 } // namespace
 
-Hair::Hair(Node& salon) {
+std::vector<std::string> Hair::pictures() {
+    std::vector<std::string> names = HairStrand::pictures();
+    names.emplace_back(kCroppedHair);
+    return names;
+}
+
+Hair::Hair(Node& salon)
+    // Over her face and under every front strand: all are drawn after it.
+    : crop_(salon.add(std::make_shared<GlossySprite>(textures().load(kCroppedHair)),
+                      SalonDepth::kFace)) {
+    crop_->setPosition(kCropCentre);
+    crop_->setScale(layout(1, 1));
+    crop_->setTint(HairColourPalette.front());
     const auto grow = [&](HairStrand::Side side, Vec2 root, int z) {
         strands_.push_back(salon.add(std::make_shared<HairStrand>(side, root), z));
     };
@@ -95,6 +112,22 @@ void Hair::restyle(Vec2 worldPoint, HairStyle style) {
 void Hair::SetPreviousRotation() {
     for (const Set& set : sets()) {
         std::ranges::transform(set.strands, set.previousRotation.begin(), &HairStrand::rotation);
+    }
+}
+
+void Hair::dyeCropLikeTheLocks() {
+    std::vector<std::pair<Color, int>> tally;
+    for (const HairStrand* strand : FrontHair()) {
+        const auto same = std::ranges::find(tally, strand->tint(), &std::pair<Color, int>::first);
+        if (same == tally.end()) {
+            tally.emplace_back(strand->tint(), 1);
+        } else {
+            ++same->second;
+        }
+    }
+    // On a tie, the colour that the earliest strand has.
+    if (!tally.empty()) {
+        crop_->setTint(std::ranges::max(tally, {}, &std::pair<Color, int>::second).first);
     }
 }
 

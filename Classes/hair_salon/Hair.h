@@ -12,6 +12,9 @@ namespace velvetine {
 /// The girl's strands, added to the salon's layer in the default hairstyle.
 class Hair {
 public:
+    /// Every picture of the hair, to be loaded together so that it takes one draw call.
+    static std::vector<std::string> pictures();
+
     explicit Hair(Node& salon);
 
     /// The front strands, then the back ones.
@@ -31,6 +34,8 @@ public:
     void restyle(Vec2 worldPoint, HairStyle style);
     /// Records every strand's rotation for the next stroke.
     void SetPreviousRotation();
+    /// Dyes her cropped hair, under the locks, the colour that most of the front strands have.
+    void dyeCropLikeTheLocks();
 
     void flutter();
     /// Lets wet strands swing slowly off the vertical, so that the shower can wet them again.
@@ -55,6 +60,8 @@ private:
     std::array<Set, 2> sets();
     void SetDefaultHait();
 
+    /// Her own hair, cropped short: the head of hair that shows where the locks are moved aside.
+    GlossySprite* crop_;
     std::vector<HairStrand*> strands_;
     int frontHairCount = HairSalonViewConfig::totalFrontHair();
     int backHairCount = HairSalonViewConfig::totalBackHair();

@@ -29,7 +29,7 @@ bool interruptsOpeningLine(HairTool tool) {
 
 std::shared_ptr<HairSalon> HairSalon::create() {
     // These interleave by depth, so on separate textures every strand would be a draw call.
-    std::vector<std::string> hairPictures = HairStrand::pictures();
+    std::vector<std::string> hairPictures = Hair::pictures();
     hairPictures.emplace_back(Hairdresser::kColourSparkle);
     textures().loadTogether(hairPictures);
     textures().loadTogether(SalonFace::pictures());

@@ -172,6 +172,7 @@ void Hairdresser::ColorMethod(Vec2 worldPoint, Color dye) {
             colourSparkle->run(RemoveChildSeq(kSparkleSeconds));
         }
     }
+    hair_.dyeCropLikeTheLocks();
 }
 
 } // namespace velvetine

@@ -31,6 +31,17 @@ std::pair<float, float> darkestAndLightest(const Image& image, const Rect& area)
     return {values[values.size() / 20], values[values.size() * 19 / 20]};
 }
 
+/// The share of an area's pixels whose colour passes a test.
+template <class Test> double shareOf(const Image& image, const Rect& area, Test test) {
+    int passed = 0;
+    for (int y = 0; y < area.size.y; ++y) {
+        for (int x = 0; x < area.size.x; ++x) {
+            passed += test(pixelAt(image, area.origin + PixelSize{x, y}.toVec2())) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(passed) / (area.size.x * area.size.y);
+}
+
 auto pointing(float degrees) {
     return [degrees](Strand strand) { return std::abs(strand.rotation() - degrees) < 0.01f; };
 }
@@ -285,6 +296,41 @@ TEST_F(HairTools, DyedHairKeepsItsLightAndShadeInEveryColour) {
         EXPECT_LT(darkest, 0.75f * own) << name << " has no shade";
         EXPECT_GT(lightest, own + 0.05f * (255 - own)) << name << " has no shine";
     }
+}
+
+TEST_F(HairTools, HerCroppedHairTakesTheDyeThatMostOfHerLocksHave) {
+    // The top of her head, clear of her hairline.
+    const Rect crown{onScreen({300, 775}), {170, 36}};
+    const auto brown = [](Pixel p) { return p.r > p.g + 30 && p.g > p.b; };
+    const auto purple = [](Pixel p) { return p.b > p.g + 60 && p.r > p.g + 40; };
+    const auto crownWithTheLocksAside = [&] {
+        for (HairStrand* strand : hair().all()) {
+            strand->setVisible(false);
+        }
+        const Image shot = game->screenshot();
+        for (HairStrand* strand : hair().all()) {
+            strand->setVisible(true);
+        }
+        return shot;
+    };
+
+    // A few purple locks leave most of her hair, and so her crop, brown.
+    turnPages(4);
+    game->tap(spritesOf(*game, "HV_Color_Bottle_Part2.png").at(1).at);
+    drag({180, 700}, {300, 700});
+    ASSERT_GT(strands([](Strand s) { return s.tint() == HairColourPalette[1]; }), 10);
+    EXPECT_GT(shareOf(crownWithTheLocksAside(), crown, brown), 0.9);
+
+    // Dyed all over and then shaved, she shows a purple crop.
+    sweep();
+    ASSERT_GT(strands([](Strand s) { return s.isFront() && s.tint() == HairColourPalette[1]; }),
+              70);
+    pick("HV_ToolRazor.png");
+    sweep(7);
+    ASSERT_EQ(strands(&HairStrand::isVisible), 0);
+    const Image shaved = game->screenshot();
+    EXPECT_GT(shareOf(shaved, crown, purple), 0.9);
+    EXPECT_EQ(shareOf(shaved, crown, brown), 0);
 }
 
 TEST_F(HairTools, EachIronLeavesItsOwnStyle) {
