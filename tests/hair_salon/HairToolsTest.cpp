@@ -117,6 +117,49 @@ TEST_F(HairTools, TheShowerLeavesNoDropOnHerFaceAndWetsAStrandCutAtTheRoot) {
     EXPECT_EQ(stump.rotation(), HairStrand::kHangingDown);
 }
 
+TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
+    constexpr const char* kSpray = "HV_Panel_Shower_Spray.png";
+    EXPECT_TRUE(shows(*game, kSpray));
+    pick("HV_Panel_Shower.png");
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        hold({250, 800}, {450, 760});
+        EXPECT_FALSE(shows(*game, kSpray)) << "it sprays at her head instead";
+        lift();
+        EXPECT_TRUE(shows(*game, kSpray));
+    }
+    // Held still, it has not reached her head yet.
+    game->down(onScreen({300, 800}));
+    EXPECT_TRUE(shows(*game, kSpray));
+    lift();
+
+    pick("HV_Panel_Towel.png");
+    hold({250, 800}, {450, 760});
+    EXPECT_TRUE(shows(*game, kSpray)) << "only the shower's own work stops it";
+    lift();
+}
+
+TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
+    pick("HV_Panel_Shower.png");
+    sweep();
+    game->wait(1);
+    // Her nose, mouth and cheeks, below the band over her eyes that the shower wipes.
+    const Rect face{onScreen({300, 455}), onScreen({468, 565}) - onScreen({300, 455})};
+    const auto drops = spritesOf(*game, kDrop);
+    ASSERT_GT(
+        std::ranges::count_if(drops, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
+
+    const Image wet = game->screenshot();
+    screenLayer().forEachNode([](Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite != nullptr && sprite->pictureName() == kDrop) {
+            node.setVisible(false);
+        }
+    });
+    const Image dry = game->screenshot();
+    EXPECT_EQ(changedShare(wet, dry, face), 0);
+    EXPECT_GT(changedShare(wet, dry), 0) << "the drops in her hair still show";
+}
+
 TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
     const auto stirred = [](Strand s) { return s.pictureName().ends_with("_2.png"); };
     const Vec2 dryer{700, 600};
