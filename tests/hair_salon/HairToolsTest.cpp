@@ -242,6 +242,46 @@ TEST_F(HairTools, SheCanBeTrimmedShavedBaldAndGrownBack) {
     EXPECT_EQ(strands([](Strand s) { return s.length() >= 1.1f; }), 0);
 }
 
+TEST_F(HairTools, OiledHairGleamsInTheHairsOwnDrawCallUntilTheShowerRinsesIt) {
+    // The top of her head, where every lock is rooted.
+    const Rect crown{onScreen({290, 760}), {188, 90}};
+    const auto mean = [&](const Image& image) {
+        const auto [darkest, lightest] = darkestAndLightest(image, crown);
+        return (darkest + lightest) / 2;
+    };
+    const auto drawCalls = [&] {
+        const long before = renderer().drawCalls();
+        game->engine().draw();
+        return renderer().drawCalls() - before;
+    };
+    const auto rinsed = [&] {
+        for (HairStrand* strand : hair().all()) {
+            strand->rinse();
+        }
+        return game->screenshot();
+    };
+    pick("HV_Panel_Hairoil.png");
+    game->wait(1);
+    const Image dry = game->screenshot();
+    const long callsBefore = drawCalls();
+
+    sweep();
+    game->wait(3);
+    const Image oiled = game->screenshot();
+    EXPECT_GT(mean(oiled), mean(dry) + 12) << "it shines, and still does a while later";
+    EXPECT_LE(drawCalls(), callsBefore);
+    EXPECT_GT(changedShare(oiled, rinsed(), crown), 0.3);
+
+    for (HairStrand* strand : hair().all()) {
+        strand->oil();
+    }
+    pick("HV_Panel_Shower.png");
+    sweep();
+    game->wait(1);
+    const Image showered = game->screenshot();
+    EXPECT_EQ(changedShare(showered, rinsed()), 0) << "the shower washed it all out";
+}
+
 TEST_F(HairTools, WhatTheClippersLeaveStaysOffHerFace) {
     pick("HV_Panel_Trimmer.png");
     sweep(15);
