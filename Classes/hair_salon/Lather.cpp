@@ -10,13 +10,19 @@ namespace {
 constexpr const char* kBubble = "HV_ShampooBubble.png";
 constexpr const char* kDrop = "HV_sprywater.png";
 
-/// Her cheeks, nose, mouth and chin, below the band over her eyes that the shower wipes.
+constexpr float kSwollen = 0.9f * POSAVG;
+constexpr int kFrontDropOdds = 6;
+constexpr int kBackDropOdds = 3;
+
+/// Her eyes, from corner to corner, which the shower wipes, and below them her cheeks, nose, mouth
+/// and chin.
+constexpr Rect kEyes{{230, 574}, {308, 86}};
 constexpr Vec2 kFaceMiddle{384, 550};
 constexpr Vec2 kFaceRadii{150, 115};
 
 bool isOnHerFace(Vec2 point) {
     const Vec2 off = (point - kFaceMiddle) / kFaceRadii;
-    return off.x * off.x + off.y * off.y <= 1;
+    return kEyes.contains(point) || off.x * off.x + off.y * off.y <= 1;
 }
 
 /// A water drop. Drops run down the hair, and those that come to rest on her bare face are not
@@ -32,9 +38,6 @@ private:
         }
     }
 };
-constexpr float kSwollen = 0.9f * POSAVG;
-constexpr int kFrontDropOdds = 6;
-constexpr int kBackDropOdds = 3;
 
 Sprite* sprout(Sprite* sprite, Vec2 place, int tag) {
     sprite->setPosition(place);
