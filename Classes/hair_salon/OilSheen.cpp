@@ -20,8 +20,14 @@ struct Stretch {
     float to;
     int opacity;
 };
-constexpr std::array<Stretch, 5> kBands{
-    {{36, 124, 24}, {46, 114, 34}, {55, 105, 46}, {63, 97, 58}, {70, 90, 70}}};
+constexpr std::array<Stretch, 8> kBands{{{32, 128, 26},
+                                         {38, 122, 26},
+                                         {44, 116, 26},
+                                         {50, 110, 26},
+                                         {56, 104, 26},
+                                         {62, 98, 26},
+                                         {68, 92, 26},
+                                         {74, 86, 26}}};
 /// Where the root is, from the bottom of a lock's picture, as a share of its height.
 constexpr float kRootHeight = 0.05f;
 
