@@ -143,6 +143,7 @@ void HairSalon::applyTool(Vec2 point) {
     if (tool == HairTool::Shampoo) {
         face_.keepEyesShut();
     }
+    panel_.showShowerAtWork(tool == HairTool::Shower);
     hairdresser_.apply(tool, {touchStart, point}, panel_.currentTint());
     toolApplied = true;
 
@@ -173,6 +174,7 @@ void HairSalon::endDrag() {
         face_.stopBlowing();
     }
     hairdresser_.putToolsAway();
+    panel_.showShowerAtWork(false);
     sounds_.stopLoop();
     toolApplied = false;
 }

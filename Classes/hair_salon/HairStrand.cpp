@@ -67,6 +67,14 @@ void HairStrand::pointAwayFrom(Vec2 point) {
                                                          kDegreesPerRadian));
 }
 
+void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
+    GlossySprite::draw(batcher, transform);
+    if (isOiled_) {
+        sheen_.draw(batcher, transform, picture(), length(),
+                    {.tint = tint(), .opacity = opacity(), .material = material()});
+    }
+}
+
 void HairStrand::flutter(HairStyle style) {
     const float pace = randomSource().between(0.05f, 0.2f);
     if (style != HairStyle::Untouched) {

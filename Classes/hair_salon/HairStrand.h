@@ -2,6 +2,7 @@
 
 #include "hair_salon/DefaultHairstyle.h"
 #include "hair_salon/GlossySprite.h"
+#include "hair_salon/OilSheen.h"
 
 namespace velvetine {
 
@@ -38,8 +39,16 @@ public:
     /// Flips between a style's two pictures, at a pace of its own, until its actions are stopped.
     void flutter(HairStyle style);
 
+    /// Oiled hair gleams until it is rinsed. It looks so and nothing more.
+    void oil() { isOiled_ = true; }
+    void rinse() { isOiled_ = false; }
+
 private:
+    void draw(Batcher& batcher, const Transform& transform) const override;
+
     Side side_;
+    bool isOiled_ = false;
+    OilSheen sheen_;
 };
 
 } // namespace velvetine

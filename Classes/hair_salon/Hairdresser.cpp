@@ -105,6 +105,7 @@ void Hairdresser::Shower_Method(Vec2 point) {
         if (strand->isPresent() && strand->rotation() != HairStrand::kHangingDown &&
             strand->boundingBox().intersects(splash)) {
             strand->setRotation(HairStrand::kHangingDown);
+            strand->rinse();
             lather_.splash(*strand);
         }
     }
@@ -125,8 +126,11 @@ void Hairdresser::HairOilMethod(Vec2 point) {
     oilParticle->setPosition(point);
     const Rect reach = reachAt(point, 1);
     for (HairStrand* strand : hair_.all()) {
-        if (strand->length() < POSAVG &&
-            (strand->isHitBy(point) || reach.contains(strand->position()))) {
+        if (!strand->isHitBy(point) && !reach.contains(strand->position())) {
+            continue;
+        }
+        strand->oil();
+        if (strand->length() < POSAVG) {
             strand->setScale({POSX, strand->length() + kGrowthPerStep});
             strand->setVisible(true);
         }

@@ -8,9 +8,36 @@ namespace velvetine {
 namespace {
 
 constexpr const char* kBubble = "HV_ShampooBubble.png";
+constexpr const char* kDrop = "HV_sprywater.png";
+
 constexpr float kSwollen = 0.9f * POSAVG;
 constexpr int kFrontDropOdds = 6;
 constexpr int kBackDropOdds = 3;
+
+/// Her eyes, from corner to corner, which the shower wipes, and below them her cheeks, nose, mouth
+/// and chin.
+constexpr Rect kEyes{{230, 574}, {308, 86}};
+constexpr Vec2 kFaceMiddle{384, 550};
+constexpr Vec2 kFaceRadii{150, 115};
+
+bool isOnHerFace(Vec2 point) {
+    const Vec2 off = (point - kFaceMiddle) / kFaceRadii;
+    return kEyes.contains(point) || off.x * off.x + off.y * off.y <= 1;
+}
+
+/// A water drop. Drops run down the hair, and those that come to rest on her bare face are not
+/// shown: there they would look like tears.
+class Droplet final : public Sprite {
+public:
+    using Sprite::Sprite;
+
+private:
+    void draw(Batcher& batcher, const Transform& transform) const override {
+        if (!isOnHerFace(position())) {
+            Sprite::draw(batcher, transform);
+        }
+    }
+};
 
 Sprite* sprout(Sprite* sprite, Vec2 place, int tag) {
     sprite->setPosition(place);
@@ -36,7 +63,7 @@ void wipe(Node& batch, const Rect& area) {
 } // namespace
 
 Lather::Lather(Node& salon)
-    : dropBatch(salon.add(SpriteBatchNode::create("HV_sprywater.png"), SalonDepth::kDrops)),
+    : dropBatch(salon.add(SpriteBatchNode::create(kDrop), SalonDepth::kDrops)),
       bubbleBatch(salon.add(SpriteBatchNode::create(kBubble), SalonDepth::kBubbles)) {}
 
 void Lather::addBubble(Vec2 place) {
@@ -59,7 +86,8 @@ void Lather::splash(const HairStrand& strand) {
 }
 
 Sprite* Lather::addDrop(const HairStrand& strand) {
-    return sprout(dropBatch->addSprite(), somewhereBelow(strand), nextDropTag++);
+    return sprout(dropBatch->add(std::make_shared<Droplet>(textures().load(kDrop))),
+                  somewhereBelow(strand), nextDropTag++);
 }
 
 void Lather::addTricklingDrop(const HairStrand& strand) {

@@ -52,6 +52,7 @@ constexpr const char* kDye = "HV_Color_Bottle_Part2.png";
 constexpr const char* kNext = "HV_next.png";
 constexpr const char* kPrevious = "HV_Previous.png";
 constexpr const char* kShadow = "Common_shadow.png";
+constexpr const char* kShowerSpray = "HV_Panel_Shower_Spray.png";
 
 /// How far an item rises as it is armed.
 constexpr float kNudge = 1;
@@ -83,7 +84,7 @@ bool takesTap(const Node& node, Vec2 point) {
 } // namespace
 
 std::vector<std::string> SalonPanel::pictures() {
-    std::vector<std::string> names{kBottle, kDye, kNext, kPrevious, kShadow};
+    std::vector<std::string> names{kBottle, kDye, kNext, kPrevious, kShadow, kShowerSpray};
     for (const ToolRow& row : kTools) {
         names.emplace_back(row.picture);
     }
@@ -105,6 +106,11 @@ void SalonPanel::addTools(Node& salon) {
     for (const ToolRow& row : kTools) {
         Sprite* toolShadow = put(salon, kShadow, row.shadow, 1, SalonDepth::kPanel);
         Sprite* toolIcon = put(salon, row.picture, row.home, row.scale, SalonDepth::kPanelTools);
+        if (row.tool == Shower) {
+            // Its water falls behind it, and moves with it as it wiggles.
+            showerSpray_ = toolIcon->add(Sprite::create(kShowerSpray), -1);
+            showerSpray_->setAnchor({0, 0});
+        }
         items_.push_back(
             {row.tool, row.page, row.leadsPage, toolIcon->position(), toolShadow, {toolIcon}});
     }

@@ -28,6 +28,9 @@ public:
     /// The colour in the armed bottle.
     Color currentTint() const { return toolArmed->parts.back()->tint(); }
 
+    /// While the shower is at her head, its picture on the table stops spraying.
+    void showShowerAtWork(bool atWork) { showerSpray_->setVisible(!atWork); }
+
 private:
     /// A tool, or a bottle, which is two sprites moving as one.
     struct Item {
@@ -55,6 +58,7 @@ private:
     const Item* toolArmed = nullptr;
     Sprite* nextArrow = nullptr;
     Sprite* previousArrow = nullptr;
+    Sprite* showerSpray_ = nullptr;
 };
 
 } // namespace velvetine

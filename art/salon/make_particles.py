@@ -16,12 +16,12 @@ DEFINITIONS = {
         texture="particle_salon_air.png", emissionRate=34, maxParticles=24, lifespan=0.5, lifespanVariance=0.1,
         scatterX=26, scatterY=8, angle=90, angleVariance=20, speed=560, speedVariance=110, drag=1.4,
         startSize=26, startSizeVariance=7, endScale=1.8, alignToFlight=True, opacity=0.85, fadeIn=0.15, fadeOut=0.5),
-    # Round the hair oil.
+    # The hair oil: golden drops that fall from the bottle's mouth onto the hair.
     "magic": dict(
-        texture="particle_salon_twinkle.png", emissionRate=60, maxParticles=56, lifespan=0.7, lifespanVariance=0.2,
-        scatterX=22, scatterY=22, angleVariance=180, speed=110, speedVariance=60, gravityY=-90, drag=1.5,
-        startSize=36, startSizeVariance=16, endScale=0.25, spinVariance=120,
-        colors=["#ffffff", "#fff3a8", "#ffd84a", "#b6f7c8"], fadeIn=0.1),
+        texture="particle_salon_oil.png", emissionRate=36, maxParticles=24, lifespan=0.42, lifespanVariance=0.1,
+        scatterX=7, scatterY=4, angle=270, angleVariance=16, speed=60, speedVariance=35, gravityY=-700,
+        startSize=14, startSizeVariance=5, endScale=0.7, colors=["#ffffff", "#fff3d2", "#ffe6a6"],
+        fadeIn=0.05, fadeOut=0.3),
     # Where the hint's hand touches down and lifts.
     "TapPartical": dict(
         texture="particle_salon_twinkle.png", duration=0, burst=14, lifespan=0.55, lifespanVariance=0.1,

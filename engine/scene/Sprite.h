@@ -31,6 +31,7 @@ public:
 protected:
     /// The material must last as long as the sprite does.
     void setMaterial(const Material* material) { material_ = material; }
+    const Material* material() const { return material_; }
 
     void draw(Batcher& batcher, const Transform& transform) const override;
 

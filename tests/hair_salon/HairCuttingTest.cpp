@@ -168,6 +168,58 @@ TEST_F(HairCutting, ACutDropsAPieceOneTimeInTwoAndTakingOffAlwaysDoes) {
     EXPECT_GT(takenOff[kRazor], 200) << "shaved";
 }
 
+TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
+    // Dyed far from her own hair and from the skin and the room, so a snip stands out.
+    for (HairStrand* strand : hair().all()) {
+        strand->setTint(HairColourPalette[2]);
+    }
+    pick(kScissors);
+    int snips = 0;
+    // Single steps across her fringe, each a stroke of its own.
+    for (float x = 280; x <= 490 && snips < 8; x += 15) {
+        const Vec2 cut{x, 700};
+        game->down(onScreen(cut - Vec2{12, 0}));
+        const auto before = pieces();
+        const Move move = moveTo(cut);
+        if (move.pieces == 0) {
+            lift();
+            continue;
+        }
+        const Image withSnips = game->screenshot();
+        const auto after = pieces();
+        screenLayer().forEachNode([&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (after.contains(sprite) && !before.contains(sprite)) {
+                node.setVisible(false);
+            }
+        });
+        const Image without = game->screenshot();
+        lift();
+
+        const Vec2 finger = onScreen(cut);
+        int above = 0;
+        int wellBelow = 0;
+        int dyed = 0;
+        for (float dy = -110; dy <= 40; ++dy) {
+            for (float dx = -60; dx <= 60; ++dx) {
+                const Vec2 point = finger + Vec2{dx, dy};
+                const Pixel p = pixelAt(withSnips, point);
+                if (difference(p, pixelAt(without, point)) <= 24) {
+                    continue;
+                }
+                above += dy > 3 ? 1 : 0;
+                wellBelow += dy < -35 ? 1 : 0;
+                dyed += p.b > p.r + 40 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(above, 0) << "at " << x << ": a snip hangs from where it was cut";
+        EXPECT_GT(wellBelow, 20) << "at " << x << ": it shows the tip of a lock, not a chip of it";
+        EXPECT_GT(dyed, 40) << "at " << x << ": in the lock's colour";
+        ++snips;
+    }
+    EXPECT_GE(snips, 4);
+}
+
 TEST_F(HairCutting, TheCombTurnsWhatIsUnderItsLayerPointTakenAsAWindowPoint) {
     pick(kComb);
     const Vec2 start{300, 560};

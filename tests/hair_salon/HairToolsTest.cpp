@@ -188,6 +188,49 @@ TEST_F(HairTools, WetOrCombedDownAfterTheDryerHerHairLeavesHerEyesAndBrowsClear)
     EXPECT_EQ(hidden(), 0) << "combed";
 }
 
+TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
+    constexpr const char* kSpray = "HV_Panel_Shower_Spray.png";
+    EXPECT_TRUE(shows(*game, kSpray));
+    pick("HV_Panel_Shower.png");
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        hold({250, 800}, {450, 760});
+        EXPECT_FALSE(shows(*game, kSpray)) << "it sprays at her head instead";
+        lift();
+        EXPECT_TRUE(shows(*game, kSpray));
+    }
+    // Held still, it has not reached her head yet.
+    game->down(onScreen({300, 800}));
+    EXPECT_TRUE(shows(*game, kSpray));
+    lift();
+
+    pick("HV_Panel_Towel.png");
+    hold({250, 800}, {450, 760});
+    EXPECT_TRUE(shows(*game, kSpray)) << "only the shower's own work stops it";
+    lift();
+}
+
+TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
+    pick("HV_Panel_Shower.png");
+    sweep();
+    game->wait(1);
+    // Her nose, mouth and cheeks, below the band over her eyes that the shower wipes.
+    const Rect face{onScreen({300, 455}), onScreen({468, 565}) - onScreen({300, 455})};
+    const auto drops = spritesOf(*game, kDrop);
+    ASSERT_GT(
+        std::ranges::count_if(drops, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
+
+    const Image wet = game->screenshot();
+    screenLayer().forEachNode([](Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite != nullptr && sprite->pictureName() == kDrop) {
+            node.setVisible(false);
+        }
+    });
+    const Image dry = game->screenshot();
+    EXPECT_EQ(changedShare(wet, dry, face), 0);
+    EXPECT_GT(changedShare(wet, dry), 0) << "the drops in her hair still show";
+}
+
 TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
     const auto stirred = [](Strand s) { return s.pictureName().ends_with("_2.png"); };
     const Vec2 dryer{700, 600};
@@ -268,6 +311,46 @@ TEST_F(HairTools, SheCanBeTrimmedShavedBaldAndGrownBack) {
     sweep(15);
     EXPECT_GT(strands([](Strand s) { return s.length() >= 1; }), 100);
     EXPECT_EQ(strands([](Strand s) { return s.length() >= 1.1f; }), 0);
+}
+
+TEST_F(HairTools, OiledHairGleamsInTheHairsOwnDrawCallUntilTheShowerRinsesIt) {
+    // The top of her head, where every lock is rooted.
+    const Rect crown{onScreen({290, 760}), {188, 90}};
+    const auto mean = [&](const Image& image) {
+        const auto [darkest, lightest] = darkestAndLightest(image, crown);
+        return (darkest + lightest) / 2;
+    };
+    const auto drawCalls = [&] {
+        const long before = renderer().drawCalls();
+        game->engine().draw();
+        return renderer().drawCalls() - before;
+    };
+    const auto rinsed = [&] {
+        for (HairStrand* strand : hair().all()) {
+            strand->rinse();
+        }
+        return game->screenshot();
+    };
+    pick("HV_Panel_Hairoil.png");
+    game->wait(1);
+    const Image dry = game->screenshot();
+    const long callsBefore = drawCalls();
+
+    sweep();
+    game->wait(3);
+    const Image oiled = game->screenshot();
+    EXPECT_GT(mean(oiled), mean(dry) + 12) << "it shines, and still does a while later";
+    EXPECT_LE(drawCalls(), callsBefore);
+    EXPECT_GT(changedShare(oiled, rinsed(), crown), 0.3);
+
+    for (HairStrand* strand : hair().all()) {
+        strand->oil();
+    }
+    pick("HV_Panel_Shower.png");
+    sweep();
+    game->wait(1);
+    const Image showered = game->screenshot();
+    EXPECT_EQ(changedShare(showered, rinsed()), 0) << "the shower washed it all out";
 }
 
 TEST_F(HairTools, WhatTheClippersLeaveStaysOffHerFace) {
