@@ -359,11 +359,20 @@ def growing(rng, seconds):
 
 @loop("comb.mp3", lufs=-29, seconds=1.8)
 def combing(rng, seconds):
-    def stroke(speed):
-        teeth = rasp(rng, 0.52, speed, 1.7 * speed, 1600, 5000) * swell(0.52, 0.3)
-        return teeth + 0.22 * swish(rng, 0.52, 3200, 1500)
+    """Three strokes, each a quick ripple of little plastic ticks as the teeth slip through her hair."""
+    def stroke(length, pitch):
+        rate = curve(length, (0, 70), (0.4, 130), (1, 90))
+        teeth = np.flatnonzero(np.diff(np.floor(np.cumsum(rate) / dsp.RATE)))
+        shape = curve(length, (0, 0.3), (0.25, 1), (0.8, 0.7), (1, 0.1))
+        def tooth(at):
+            bend = pitch * rng.uniform(0.93, 1.07)
+            return shape[at] * ring(0.0012, (bend, 1), (1.8 * bend, 0.5), (2.9 * bend, 0.25))
 
-    return mix(*((0.01 + i * seconds / 3, stroke(speed)) for i, speed in enumerate([38, 46, 42])))
+        ticks = mix(*((at / dsp.RATE + rng.uniform(0, 0.002), tooth(at)) for at in teeth))
+        return mix((0, ticks), (0, 0.05 * swish(rng, length, 2600, 1400, peak=0.3)))
+
+    strokes = [(0.45, 2700), (0.42, 3000), (0.47, 2850)]
+    return mix(*((0.01 + i * seconds / 3, stroke(*shape)) for i, shape in enumerate(strokes)))
 
 
 @loop("scissor cut.mp3", lufs=-28, seconds=1.6)
