@@ -262,11 +262,13 @@ def strip_pulled_off(rng):
 
 @loop("Powder sponge.mp3", lufs=-28, seconds=1.6)
 def powder_dabs(rng, seconds):
-    def dab():
-        pitch = rng.uniform(190, 240)
-        return mix((0, swish(rng, 0.17, 6 * pitch, 500, 0.12, 1.1)), (0.008, 1.6 * blip(1.4 * pitch, pitch, 0.018)))
+    """The sponge pats her cheek softly, six times, and each pat lifts a little puff of powder."""
+    def pat():
+        pitch = rng.uniform(150, 190)
+        thud = mix((0, blip(1.6 * pitch, pitch, 0.014)), (0, 0.5 * tick(rng, 150, 900, 0.01)))
+        return mix((0, thud), (0.012, 0.06 * swish(rng, 0.09, 5500, 3500, peak=0.2, octaves=0.8)))
 
-    return mix(*((0.01 + i * seconds / 6, dab() * (0.7 if i % 2 else 1)) for i in range(6)))
+    return mix(*((0.01 + i * seconds / 6, pat() * (0.7 if i % 2 else 1)) for i in range(6)))
 
 
 @loop("steam machine.mp3", lufs=-27, seconds=4)
