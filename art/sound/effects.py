@@ -398,10 +398,15 @@ def clippers(rng, seconds):
 
 @loop("laser.mp3", lufs=-28, seconds=2.1)
 def razor(rng, seconds):
-    """A small, high motor that dips each time the blade scrapes."""
-    whirr = motor(seconds, "C4", (0.7, 1, 0.3, 0.5, 0.15, 0.2, 0.05, 0.08), waver=0.02, wavers=3)
-    scrapes = rasp(rng, seconds, 230, 230, 2000, 5500) * throb(seconds, 3, 0.95)
-    return 0.5 * whirr + 0.8 * scrapes
+    """Six short strokes of a blade: each rings as it meets the skin and scrapes over the soft hush of the foam."""
+    def stroke(length):
+        scrape = rasp(rng, length, 260, 180, 1800, 7000) * curve(length, (0, 0), (0.1, 1), (0.6, 0.8), (1, 0))
+        foam = swish(rng, length, 900, 600, peak=0.3, octaves=0.7)
+        blade = ring(0.04, (3300, 1), (5100, 0.6), (7900, 0.3))
+        return mix((0, scrape), (0, 0.2 * foam), (0, 0.3 * blade))
+
+    lengths = [0.2, 0.17, 0.22, 0.18, 0.21, 0.16]
+    return mix(*((0.01 + i * seconds / len(lengths), stroke(length)) for i, length in enumerate(lengths)))
 
 
 @loop("hair straightener.mp3", lufs=-28, seconds=2.4)

@@ -29,7 +29,7 @@ PRAISE = ["AMAZING .mp3", "BEAUTIFUL .mp3", "Good One.mp3", "Good Photo.mp3", "G
           "Nice One.mp3", "Perfect.mp3", "Superb.mp3"]
 NEAREST_LOOPS = 0.5  # of the median distance between two effects
 LOOPS_APART = ["Shower.mp3", "hair dryer.mp3", "steam machine.mp3", "hair trimmer.mp3"]
-MOTORS = ["hair dryer.mp3", "hair trimmer.mp3", "laser.mp3", "hair straightener.mp3"]
+MOTORS = ["hair dryer.mp3", "hair trimmer.mp3", "hair straightener.mp3"]
 LEAST_HUM = 30  # dB
 LEAST_MARGIN = 6  # dB over the music and the voice, in the effect's strongest bands
 # Effects that start in the same instant as a voice line: the peel, and each makeup's flourish with its prompt.
