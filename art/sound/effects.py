@@ -439,8 +439,12 @@ def curler(rng, seconds):
 
 @loop("hair design machine sound.mp3", lufs=-28, seconds=2.4)
 def waver(rng, seconds):
-    """Two soft hums a fifth apart that swell in waves, with warm air."""
-    low = motor(seconds, "F4", (1, 0.25, 0.08), waver=0.008, wavers=12) * throb(seconds, 3, 0.7)
-    high = motor(seconds, "C5", (1, 0.15), waver=0.008, wavers=12) * (1.3 - throb(seconds, 3, 0.9))
-    air = noise(rng, seconds, 900, 2800) * throb(seconds, 6, 0.7)
-    return mix((0, pan(low, -0.25)), (0, pan(0.5 * high, 0.25)), (0, 0.3 * air))
+    """The three warm barrels press a wave into her hair, three times: a soft clasp, a wavy hum and a puff of steam."""
+    def press(pitch):
+        clasp = mix((0, blip(1.5 * pitch, pitch, 0.02)), (0.004, 0.3 * ring(0.006, (3 * pitch, 1), (7 * pitch, 0.4))))
+        puff = swept_noise(rng, curve(0.55, (0, 1300), (1, 2300)), 0.9)
+        puff *= curve(0.55, (0, 0), (0.3, 1), (1, 0)) * flutter(rng, 0.55, 12, 0.3)
+        wave = tone(curve(0.5, (0, 480), (0.35, 720), (0.7, 560), (1, 640)), (1, 0.3)) * swell(0.5, 0.3)
+        return mix((0, clasp), (0.03, 0.18 * puff), (0.02, 0.25 * wave))
+
+    return mix(*((0.01 + i * seconds / 3, press(pitch)) for i, pitch in enumerate([300, 270, 330])))
