@@ -262,11 +262,13 @@ def strip_pulled_off(rng):
 
 @loop("Powder sponge.mp3", lufs=-28, seconds=1.6)
 def powder_dabs(rng, seconds):
-    def dab():
-        pitch = rng.uniform(190, 240)
-        return mix((0, swish(rng, 0.17, 6 * pitch, 500, 0.12, 1.1)), (0.008, 1.6 * blip(1.4 * pitch, pitch, 0.018)))
+    """The sponge pats her cheek softly, six times, and each pat lifts a little puff of powder."""
+    def pat():
+        pitch = rng.uniform(150, 190)
+        thud = mix((0, blip(1.6 * pitch, pitch, 0.014)), (0, 0.5 * tick(rng, 150, 900, 0.01)))
+        return mix((0, thud), (0.012, 0.06 * swish(rng, 0.09, 5500, 3500, peak=0.2, octaves=0.8)))
 
-    return mix(*((0.01 + i * seconds / 6, dab() * (0.7 if i % 2 else 1)) for i in range(6)))
+    return mix(*((0.01 + i * seconds / 6, pat() * (0.7 if i % 2 else 1)) for i in range(6)))
 
 
 @loop("steam machine.mp3", lufs=-27, seconds=4)
@@ -359,11 +361,20 @@ def growing(rng, seconds):
 
 @loop("comb.mp3", lufs=-29, seconds=1.8)
 def combing(rng, seconds):
-    def stroke(speed):
-        teeth = rasp(rng, 0.52, speed, 1.7 * speed, 1600, 5000) * swell(0.52, 0.3)
-        return teeth + 0.22 * swish(rng, 0.52, 3200, 1500)
+    """Three strokes, each a quick ripple of little plastic ticks as the teeth slip through her hair."""
+    def stroke(length, pitch):
+        rate = curve(length, (0, 70), (0.4, 130), (1, 90))
+        teeth = np.flatnonzero(np.diff(np.floor(np.cumsum(rate) / dsp.RATE)))
+        shape = curve(length, (0, 0.3), (0.25, 1), (0.8, 0.7), (1, 0.1))
+        def tooth(at):
+            bend = pitch * rng.uniform(0.93, 1.07)
+            return shape[at] * ring(0.0012, (bend, 1), (1.8 * bend, 0.5), (2.9 * bend, 0.25))
 
-    return mix(*((0.01 + i * seconds / 3, stroke(speed)) for i, speed in enumerate([38, 46, 42])))
+        ticks = mix(*((at / dsp.RATE + rng.uniform(0, 0.002), tooth(at)) for at in teeth))
+        return mix((0, ticks), (0, 0.05 * swish(rng, length, 2600, 1400, peak=0.3)))
+
+    strokes = [(0.45, 2700), (0.42, 3000), (0.47, 2850)]
+    return mix(*((0.01 + i * seconds / 3, stroke(*shape)) for i, shape in enumerate(strokes)))
 
 
 @loop("scissor cut.mp3", lufs=-28, seconds=1.6)
@@ -387,10 +398,15 @@ def clippers(rng, seconds):
 
 @loop("laser.mp3", lufs=-28, seconds=2.1)
 def razor(rng, seconds):
-    """A small, high motor that dips each time the blade scrapes."""
-    whirr = motor(seconds, "C4", (0.7, 1, 0.3, 0.5, 0.15, 0.2, 0.05, 0.08), waver=0.02, wavers=3)
-    scrapes = rasp(rng, seconds, 230, 230, 2000, 5500) * throb(seconds, 3, 0.95)
-    return 0.5 * whirr + 0.8 * scrapes
+    """Six short strokes of a blade: each rings as it meets the skin and scrapes over the soft hush of the foam."""
+    def stroke(length):
+        scrape = rasp(rng, length, 260, 180, 1800, 7000) * curve(length, (0, 0), (0.1, 1), (0.6, 0.8), (1, 0))
+        foam = swish(rng, length, 900, 600, peak=0.3, octaves=0.7)
+        blade = ring(0.04, (3300, 1), (5100, 0.6), (7900, 0.3))
+        return mix((0, scrape), (0, 0.2 * foam), (0, 0.3 * blade))
+
+    lengths = [0.2, 0.17, 0.22, 0.18, 0.21, 0.16]
+    return mix(*((0.01 + i * seconds / len(lengths), stroke(length)) for i, length in enumerate(lengths)))
 
 
 @loop("hair straightener.mp3", lufs=-28, seconds=2.4)
@@ -423,8 +439,12 @@ def curler(rng, seconds):
 
 @loop("hair design machine sound.mp3", lufs=-28, seconds=2.4)
 def waver(rng, seconds):
-    """Two soft hums a fifth apart that swell in waves, with warm air."""
-    low = motor(seconds, "F4", (1, 0.25, 0.08), waver=0.008, wavers=12) * throb(seconds, 3, 0.7)
-    high = motor(seconds, "C5", (1, 0.15), waver=0.008, wavers=12) * (1.3 - throb(seconds, 3, 0.9))
-    air = noise(rng, seconds, 900, 2800) * throb(seconds, 6, 0.7)
-    return mix((0, pan(low, -0.25)), (0, pan(0.5 * high, 0.25)), (0, 0.3 * air))
+    """The three warm barrels press a wave into her hair, three times: a soft clasp, a wavy hum and a puff of steam."""
+    def press(pitch):
+        clasp = mix((0, blip(1.5 * pitch, pitch, 0.02)), (0.004, 0.3 * ring(0.006, (3 * pitch, 1), (7 * pitch, 0.4))))
+        puff = swept_noise(rng, curve(0.55, (0, 1300), (1, 2300)), 0.9)
+        puff *= curve(0.55, (0, 0), (0.3, 1), (1, 0)) * flutter(rng, 0.55, 12, 0.3)
+        wave = tone(curve(0.5, (0, 480), (0.35, 720), (0.7, 560), (1, 640)), (1, 0.3)) * swell(0.5, 0.3)
+        return mix((0, clasp), (0.03, 0.18 * puff), (0.02, 0.25 * wave))
+
+    return mix(*((0.01 + i * seconds / 3, press(pitch)) for i, pitch in enumerate([300, 270, 330])))

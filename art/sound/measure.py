@@ -27,9 +27,9 @@ LEAST_RECOGNISED = 0.85
 PRAISE_HEARD_WHOLE = 7  # of these eight
 PRAISE = ["AMAZING .mp3", "BEAUTIFUL .mp3", "Good One.mp3", "Good Photo.mp3", "GREAT PICTURE .mp3",
           "Nice One.mp3", "Perfect.mp3", "Superb.mp3"]
-NEAREST_LOOPS = 0.5  # of the median distance between two effects
+NEAREST_PAIR = 0.5  # of the median distance between two effects
 LOOPS_APART = ["Shower.mp3", "hair dryer.mp3", "steam machine.mp3", "hair trimmer.mp3"]
-MOTORS = ["hair dryer.mp3", "hair trimmer.mp3", "laser.mp3", "hair straightener.mp3"]
+MOTORS = ["hair dryer.mp3", "hair trimmer.mp3", "hair straightener.mp3"]
 LEAST_HUM = 30  # dB
 LEAST_MARGIN = 6  # dB over the music and the voice, in the effect's strongest bands
 # Effects that start in the same instant as a voice line: the peel, and each makeup's flourish with its prompt.
@@ -195,8 +195,9 @@ def check_likeness(decoded, report):
     print(f"{len(names)} effects lie a median of {median:.2f} apart; of the water and motor loops the nearest "
           f"are {closest[1]} and {closest[2]} at {closest[0]:.2f}; of all, {names[pairs[0][nearest[0]]]} and "
           f"{names[pairs[1][nearest[0]]]} at {distance[pairs][nearest[0]]:.2f}")
-    if closest[0] < NEAREST_LOOPS * median:
-        yield f"{closest[1]} and {closest[2]} sound alike"
+    for a, b in zip(*pairs):
+        if distance[a, b] < NEAREST_PAIR * median:
+            yield f"{names[a]} and {names[b]} sound alike: {distance[a, b]:.2f} apart"
 
 
 def tone_over_noise(audio):
