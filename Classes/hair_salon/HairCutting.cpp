@@ -24,9 +24,10 @@ bool isRootedInCorner(const HairStrand& strand) {
 /// A snip of hair as it falls: two wisps of the tip of the lock it came from, hanging from the cut.
 ///
 /// Its scale says how much was cut off, which is often a sliver; the whole picture squashed into it
-/// would be a chip. So it draws only the last stretch of the lock, its feathered tip, at about the
-/// lock's proportions and as long as the cut was, within bounds that keep it readable as hair. Its
-/// box is the whole picture's.
+/// would be a chip. So it draws only the last stretch of the lock, at about the lock's proportions
+/// and as long as the cut was, within bounds that keep it readable as hair. The very end of a lock
+/// fades out to nothing, so the stretch starts a little above it, where the hair shows. Its box is
+/// the whole picture's.
 class Clipping final : public GlossySprite {
 public:
     /// `seed`, from 0 to 1, varies the wisps from one snip to the next.
@@ -35,8 +36,9 @@ public:
         const Vec2 whole = lock->size;
         const float tip = std::clamp(std::abs(cutLength), kShortestSnip, kLongestSnip) * whole.y;
         // The tip is at the top of the picture.
-        setPicture(std::make_shared<const Picture>(
-            lock->region({0, 0, {static_cast<int>(whole.x), static_cast<int>(std::ceil(tip))}})));
+        const int fromTop = static_cast<int>(kFadedEnd * whole.y);
+        setPicture(std::make_shared<const Picture>(lock->region(
+            {0, fromTop, {static_cast<int>(whole.x), static_cast<int>(std::ceil(tip))}})));
         setSize(whole);
     }
 
@@ -48,6 +50,8 @@ private:
     };
     static constexpr float kShortestSnip = 0.15f;
     static constexpr float kLongestSnip = 0.35f;
+    /// The share of a lock, from its tip, that is too faint to show a snip.
+    static constexpr float kFadedEnd = 0.15f;
     /// Each wisp is a few hairs of the lock, so much finer than it.
     static constexpr float kFineness = 0.4f;
     static constexpr std::array<Wisp, 2> kWisps{{{-10, false, -3}, {8, true, 3}}};

@@ -175,9 +175,10 @@ TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
     }
     pick(kScissors);
     int snips = 0;
-    // Single steps across her fringe, each a stroke of its own.
+    // Single steps across her fringe, each a stroke of its own, just above where it ends over her
+    // brows.
     for (float x = 280; x <= 490 && snips < 8; x += 15) {
-        const Vec2 cut{x, 700};
+        const Vec2 cut{x, 745};
         game->down(onScreen(cut - Vec2{12, 0}));
         const auto before = pieces();
         const Move move = moveTo(cut);
