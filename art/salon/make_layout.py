@@ -55,6 +55,12 @@ PARTING, PARTING_GAP = 421, 10
 SWEEPING = (3, 1)
 # Where the parting meets her forehead a few locks that hang straight cover it, so that her fringe keeps no notch.
 PARTING_LOCKS = (-6, 4, 14)
+# A soft curl shorter than this squeezes its waves into a folded knot wherever it shows: alone at her temple it did,
+# at rest and worse once combed down. So it grows from the very root of a straight lock of the fringe that leans its
+# way, is drawn over it and is at least this much longer: the two turn together under the dryer and the comb, and the
+# curl stays hidden under it. Each keeps its place in the fringe, so that the other locks' roots do not shift.
+SHORTEST_CURL = 0.4
+COVERED_BY = 0.1
 # The fringe's roots run from temple to temple.
 CROWN_SPAN = (248, 526)
 # At each temple a few short locks that hang nearly straight grow beside the fringe, down to about where her brows
@@ -79,6 +85,12 @@ class Strand:
     index: int
     lean: float  # Degrees from hanging straight down; negative is to the left.
     length: float
+    style: str
+
+    @property
+    def crumples(self):
+        """A soft curl this short squeezes its waves into a folded knot wherever it shows."""
+        return self.style == "SoftCurl" and self.length < SHORTEST_CURL
 
     @property
     def span(self):
@@ -95,7 +107,8 @@ class Strand:
 def default_hair(table):
     source = (ROOT / "Classes" / "hair_salon" / "DefaultHairstyle.cpp").read_text()
     rows = re.findall(r"\{(-?[\d.]+)f, ([\d.]+)f, (\w+)\}", source.split(table)[1].split(";")[0])
-    return [Strand(i, math.copysign(180, float(turn)) - float(turn), float(length)) for i, (turn, length, _) in enumerate(rows)]
+    return [Strand(i, math.copysign(180, float(turn)) - float(turn), float(length), style)
+            for i, (turn, length, style) in enumerate(rows)]
 
 
 def dome(x):
@@ -127,6 +140,10 @@ def parting_roots(strands, taken):
     return {strand.index: np.array([PARTING + dx, strand.height_needed]) for strand, dx in zip(upright, PARTING_LOCKS)}
 
 
+def sweeping_locks(strands, count):
+    return sorted(strands, key=lambda s: (-abs(s.lean), -s.length, s.index))[:count]
+
+
 def crown_roots(strands):
     """On each side of the parting the locks that need the highest roots grow nearest it, where the dome is highest,
     so that the shortest end up at her temples and every root lies close under the dome."""
@@ -134,7 +151,7 @@ def crown_roots(strands):
     sides = ((-1, (PARTING - PARTING_GAP, CROWN_SPAN[0])), (1, (PARTING + PARTING_GAP, CROWN_SPAN[1])))
     for (side, (near, far)), count in zip(sides, SWEEPING):
         group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (-s.height_needed, s.index))
-        sweeping = sorted(group, key=lambda s: (-abs(s.lean), -s.length, s.index))[:count]
+        sweeping = sweeping_locks(group, count)
         group = sweeping + [s for s in group if s not in sweeping]
         for i, strand in enumerate(group):
             x = near + (far - near) * (i + 0.5) / len(group)
@@ -154,11 +171,29 @@ def side_roots(strands):
     return placed
 
 
+def curl_roots(curls, fringe, placed):
+    """Each curl takes the root of one of the straight locks drawn after it that lean within a few degrees of it, the
+    longest of those that cover fewest so far. The last drawn have the fewest to choose from and choose first. The
+    locks that sweep out from the parting cover none: there a curl shows past them once combed."""
+    placed = dict(placed)
+    sweeping = [s for side, count in zip((-1, 1), SWEEPING)
+                for s in sweeping_locks([s for s in fringe if (s.lean < 0) == (side < 0)], count)]
+    covering = {}
+    for curl in sorted(curls, key=lambda s: -s.index):
+        over = [s for s in fringe if s.style == "Untouched" and s.index > curl.index and abs(s.lean - curl.lean) < 6
+                and s.length >= curl.length + COVERED_BY and s not in sweeping]
+        cover = min(over, key=lambda s: (covering.get(s.index, 0), -s.length, s.index))
+        covering[cover.index] = covering.get(cover.index, 0) + 1
+        placed[curl.index] = placed[cover.index]
+    return placed
+
+
 def front_roots(strands):
     fringe = [s for s in strands if s.length <= LONGEST_FRINGE]
     placed = temple_roots(fringe)
     placed.update(parting_roots(fringe, placed))
     placed.update(crown_roots([s for s in fringe if s.index not in placed]))
+    placed = curl_roots([s for s in strands if s.crumples], fringe, placed)
     placed.update(side_roots([s for s in strands if s.length > LONGEST_FRINGE]))
     return [placed[s.index] for s in strands]
 

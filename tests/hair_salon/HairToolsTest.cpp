@@ -188,6 +188,44 @@ TEST_F(HairTools, WetOrCombedDownAfterTheDryerHerHairLeavesHerEyesAndBrowsClear)
     EXPECT_EQ(hidden(), 0) << "combed";
 }
 
+TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
+    // Squeezed to a few tenths of their length, soft curls fold into knots: no more than slivers
+    // of them at the edges of the locks over them may show, at rest, and blown every way by the
+    // dryer and combed down after it (alone at her temple, combed, they showed five times as much).
+    std::vector<HairStrand*> curls;
+    for (HairStrand* strand : hair().all()) {
+        if (strand->isFront() && strand->pictureName() == "HV_Soft_Curl_Hair_1.png" &&
+            strand->length() < 0.4f * POSY) {
+            curls.push_back(strand);
+        }
+    }
+    ASSERT_EQ(curls.size(), 6u);
+    const auto shown = [&] {
+        const Image withCurls = game->screenshot();
+        for (HairStrand* curl : curls) {
+            curl->setVisible(false);
+        }
+        const Image without = game->screenshot();
+        for (HairStrand* curl : curls) {
+            curl->setVisible(true);
+        }
+        return changedShare(withCurls, without);
+    };
+    constexpr double kSlivers = 0.001;
+    EXPECT_LT(shown(), kSlivers) << "at rest";
+
+    pick("HV_Panel_Dryer.png");
+    for (float y = 850; y >= 400; y -= 90) {
+        drag({140, y}, {620, y});
+        drag({620, y - 45}, {140, y - 45});
+    }
+    pick("HV_Panel_Comb.png");
+    for (float x = 140; x <= 620; x += 30) {
+        drag({x, 880}, {x, 300});
+    }
+    EXPECT_LT(shown(), kSlivers) << "combed";
+}
+
 TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
     constexpr const char* kSpray = "HV_Panel_Shower_Spray.png";
     EXPECT_TRUE(shows(*game, kSpray));
