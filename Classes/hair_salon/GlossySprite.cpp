@@ -61,9 +61,80 @@ GlossySprite::GlossySprite(PicturePtr picture) : Sprite(std::move(picture)) {
     setMaterial(&gloss());
 }
 
+void GlossySprite::drawOnlyTheInkOf(const Image& image) {
+    // Bands this many rows high, in which ink closer than a gap apart stays in one piece.
+    constexpr int kBand = 8;
+    constexpr int kGap = 12;
+    const PixelSize size = image.size();
+    inkBlocks_.clear();
+    pieces_.clear();
+    if (size.toVec2() != picture()->size) {
+        return;
+    }
+    std::vector<bool> inked(static_cast<std::size_t>(size.width));
+    for (int top = 0; top < size.height; top += kBand) {
+        const int rows = std::min(kBand, size.height - top);
+        // Filtering reaches one texel further each way, so the band takes in its neighbours' ink.
+        std::fill(inked.begin(), inked.end(), false);
+        for (int y = std::max(top - 1, 0); y < std::min(top + rows + 1, size.height); ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                if (image.at(x, y).a != 0) {
+                    for (int near = std::max(x - 1, 0); near <= std::min(x + 1, size.width - 1);
+                         ++near) {
+                        inked[static_cast<std::size_t>(near)] = true;
+                    }
+                }
+            }
+        }
+        for (int x = 0; x < size.width;) {
+            if (!inked[static_cast<std::size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            for (int probe = end; probe < size.width && probe - end < kGap; ++probe) {
+                if (inked[static_cast<std::size_t>(probe)]) {
+                    end = probe + 1;
+                }
+            }
+            inkBlocks_.push_back({x, top, {end - x, rows}});
+            x = end;
+        }
+    }
+}
+
+const std::vector<Picture>& GlossySprite::pieces() const {
+    const Picture& whole = *picture();
+    // Cut once its texture has loaded, and again if it has another.
+    if (whole.texture != nullptr && (pieces_.empty() || pieces_.front().texture != whole.texture)) {
+        pieces_.clear();
+        for (const PixelRect& block : inkBlocks_) {
+            Picture piece = whole.region(block);
+            if (piece.texture != nullptr) {
+                // Measured in the whole picture, so that it is placed as the whole is.
+                const auto bottom = static_cast<float>(block.y + block.size.height);
+                piece.ink.origin =
+                    piece.ink.origin + Vec2{static_cast<float>(block.x), whole.size.y - bottom};
+                pieces_.push_back(std::move(piece));
+            }
+        }
+    }
+    return pieces_;
+}
+
 void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {
-    const QuadStyle style{.tint = bodyOf(tint()), .opacity = opacity(), .material = &gloss()};
-    batcher.add(*picture(), transform, style);
+    if (tint() != lastTint_) {
+        lastTint_ = tint();
+        lastBody_ = bodyOf(lastTint_);
+    }
+    const QuadStyle style{.tint = lastBody_, .opacity = opacity(), .material = &gloss()};
+    if (inkBlocks_.empty()) {
+        batcher.add(*picture(), transform, style);
+        return;
+    }
+    for (const Picture& piece : pieces()) {
+        batcher.add(piece, transform, style);
+    }
 }
 
 } // namespace velvetine

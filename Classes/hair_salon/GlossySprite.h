@@ -2,6 +2,8 @@
 
 #include "app/Prelude.h"
 
+#include <vector>
+
 namespace velvetine {
 
 /// A tinted sprite that keeps its light and shade. A plain tint only multiplies, which leaves a
@@ -15,8 +17,26 @@ public:
 
     explicit GlossySprite(PicturePtr picture);
 
+    /// From now on draws the picture as pieces that leave out the wide empty parts that `image`,
+    /// the picture's own pixels, shows: the same pixels from far fewer, in the same draw call. For
+    /// a large picture with a hole, as her hair round her face is. An image of another size undoes
+    /// it.
+    void drawOnlyTheInkOf(const Image& image);
+
 protected:
     void draw(Batcher& batcher, const Transform& transform) const override;
+
+private:
+    const std::vector<Picture>& pieces() const;
+
+    /// The body colour of the tint it was last drawn with: the tint seldom changes, the frames do.
+    mutable Color lastTint_{};
+    mutable Color lastBody_ = bodyOf(lastTint_);
+
+    /// The blocks of the picture to draw, measured from its top left corner; none to draw it whole.
+    std::vector<PixelRect> inkBlocks_;
+    /// The same blocks cut from the loaded picture, placed as in the whole.
+    mutable std::vector<Picture> pieces_;
 };
 
 /// For a passing sprite, a sparkle or a clipping: fades it out and then removes it.

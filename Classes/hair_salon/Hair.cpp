@@ -1,5 +1,7 @@
 #include "hair_salon/Hair.h"
 
+#include "engine/files/Assets.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "hair_salon/HairTool.h"
 #include "hair_salon/SalonDepth.h"
@@ -30,6 +32,11 @@ Hair::Hair(Node& salon)
     crop_->setPosition(kCropCentre);
     crop_->setScale(layout(1, 1));
     crop_->setTint(HairColourPalette.front());
+    // Most of its box is the hole for her face, which would cost shading every frame for nothing.
+    std::string fault;
+    if (const auto image = Image::decodePng(assets().read(kCroppedHair).value_or(""), fault)) {
+        crop_->drawOnlyTheInkOf(*image);
+    }
     const auto grow = [&](HairStrand::Side side, Vec2 root, int z) {
         strands_.push_back(salon.add(std::make_shared<HairStrand>(side, root), z));
     };

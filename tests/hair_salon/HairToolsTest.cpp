@@ -454,6 +454,33 @@ TEST_F(HairTools, HerCroppedHairTakesTheDyeThatMostOfHerLocksHave) {
     EXPECT_EQ(shareOf(shaved, crown, brown), 0);
 }
 
+TEST_F(HairTools, HerCroppedHairDrawnInPiecesShowsWhatItShowsWhole) {
+    GlossySprite* crop = nullptr;
+    for (const auto& child : screenLayer().children()) {
+        auto* sprite = dynamic_cast<GlossySprite*>(child.get());
+        if (sprite != nullptr && sprite->pictureName() == "HV_Cropped_Hair.png") {
+            crop = sprite;
+        }
+    }
+    ASSERT_NE(crop, nullptr);
+    // Dyed, so that its light and shade are far from the skin and the background under it.
+    crop->setTint(HairColourPalette[1]);
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    const Image inPieces = game->screenshot();
+    crop->drawOnlyTheInkOf(Image{}); // A picture it does not match: it draws the whole.
+    const Image whole = game->screenshot();
+    crop->setVisible(false);
+    const Image without = game->screenshot();
+
+    const Rect head{onScreen({204, 540}), onScreen({564, 860}) - onScreen({204, 540})};
+    EXPECT_GT(changedShare(whole, without, head), 0.25);
+    // Where two pieces meet, a pixel may round the other way.
+    EXPECT_LT(changedShare(inPieces, whole, head, 1), 0.0001);
+    EXPECT_EQ(changedShare(inPieces, whole, head, 2), 0);
+}
+
 TEST_F(HairTools, EachIronLeavesItsOwnStyle) {
     const std::pair<const char*, const char*> irons[] = {
         {"HV_Panel_Curlytool.png", "HV_Curl_Hair_1.png"},

@@ -11,7 +11,9 @@
 #include "tools/bench/Meter.h"
 #include "tools/bench/Store.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -57,6 +59,13 @@ int main(int argc, char** argv) {
             measureStore();
             return 0;
         }
+        // A screen's name measures that screen alone, for comparing one change quickly.
+        const std::string_view only = argc > 1 ? argv[1] : "";
+        if (!only.empty() &&
+            std::ranges::find(kScreenNames, only, &std::pair<std::string_view, ScreenId>::first) ==
+                std::end(kScreenNames)) {
+            throw std::runtime_error(formatted("no screen is called %s", argv[1]));
+        }
         std::unique_ptr<Session> game;
         std::printf("Launch to first frame: %.0f ms\n\n", millisecondsFor([&] {
                         game = std::make_unique<Session>(Session::Options{});
@@ -64,7 +73,12 @@ int main(int argc, char** argv) {
                     }));
         printTableHead();
         for (const auto& [name, screen] : kScreenNames) {
-            measureScreen(*game, name, screen);
+            if (only.empty() || only == name) {
+                measureScreen(*game, name, screen);
+            }
+        }
+        if (!only.empty()) {
+            return assets().hadFault() ? 1 : 0;
         }
         measureGrowth(*game);
         const bool hadFault = assets().hadFault();
