@@ -10,6 +10,7 @@
 
 #include <regex>
 #include <set>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -163,7 +164,7 @@ double shareOfMurkyYellowGreen(const Image& image) {
 TEST_F(ResourcesTest, NoTurnOfTheHueSliderMakesClothesOrJewelleryOlive) {
     std::vector<std::string> names;
     for (const LookCategory& category : dressup_category::kAll) {
-        if (category.button != dressup_category::kHair.button) {
+        if (std::string_view(category.button) != dressup_category::kHair.button) {
             for (int item = category.dressed.first == 1 ? 0 : 1; item <= category.itemCount;
                  ++item) {
                 names.push_back(category.dressed.of(item));
