@@ -93,22 +93,35 @@ double shareOfOneHue(const Image& image) {
     return weight > 0 ? near / weight : 1;
 }
 
-// The hue slider turns a whole picture round the colour wheel. A picture of several hues lands on
-// some muddy one at some turn (a rainbow gets a brown tier), so each is one family with grey trim.
-TEST_F(ResourcesTest, EveryPictureThatTheHueSliderTintsIsOneHueFamily) {
+/// Every picture that the hue slider tints: each dressed item (a dress, shoes and hair start from a
+/// base picture, which the slider tints too) and the close-ups of the makeup's jewellery, with or
+/// without the hair.
+std::vector<std::string> tintedPictures(bool withHair) {
     std::vector<std::string> names;
     for (const LookCategory& category : dressup_category::kAll) {
-        // A dress, shoes and hair start from a base picture, which the slider tints too.
+        if (!withHair && std::string_view(category.button) == dressup_category::kHair.button) {
+            continue;
+        }
         for (int item = category.dressed.first == 1 ? 0 : 1; item <= category.itemCount; ++item) {
             names.push_back(category.dressed.of(item));
         }
     }
-    for (const LookCategory& category :
-         {makeup_category::kHair, makeup_category::kNecklace, makeup_category::kEarrings}) {
+    std::vector<LookCategory> closeUps{makeup_category::kNecklace, makeup_category::kEarrings};
+    if (withHair) {
+        closeUps.insert(closeUps.begin(), makeup_category::kHair);
+    }
+    for (const LookCategory& category : closeUps) {
         for (int item = 1; item <= category.itemCount; ++item) {
             names.push_back(category.closeUp.of(item));
         }
     }
+    return names;
+}
+
+// The hue slider turns a whole picture round the colour wheel. A picture of several hues lands on
+// some muddy one at some turn (a rainbow gets a brown tier), so each is one family with grey trim.
+TEST_F(ResourcesTest, EveryPictureThatTheHueSliderTintsIsOneHueFamily) {
+    const std::vector<std::string> names = tintedPictures(true);
     EXPECT_EQ(names.size(), 96U);
     for (const std::string& name : names) {
         EXPECT_GE(shareOfOneHue(loadPng(Session::Options().assets / name)), 0.95) << name;
@@ -162,20 +175,7 @@ double shareOfMurkyYellowGreen(const Image& image) {
 // and strong, so that every turn of the slider looks chosen. (Hair keeps the dark roots and tips
 // of real hair: a brunette turned green is a dark green.)
 TEST_F(ResourcesTest, NoTurnOfTheHueSliderMakesClothesOrJewelleryOlive) {
-    std::vector<std::string> names;
-    for (const LookCategory& category : dressup_category::kAll) {
-        if (std::string_view(category.button) != dressup_category::kHair.button) {
-            for (int item = category.dressed.first == 1 ? 0 : 1; item <= category.itemCount;
-                 ++item) {
-                names.push_back(category.dressed.of(item));
-            }
-        }
-    }
-    for (const LookCategory& category : {makeup_category::kNecklace, makeup_category::kEarrings}) {
-        for (int item = 1; item <= category.itemCount; ++item) {
-            names.push_back(category.closeUp.of(item));
-        }
-    }
+    const std::vector<std::string> names = tintedPictures(false);
     EXPECT_EQ(names.size(), 77U);
     for (const std::string& name : names) {
         EXPECT_LE(shareOfMurkyYellowGreen(loadPng(Session::Options().assets / name)), 0.2) << name;
