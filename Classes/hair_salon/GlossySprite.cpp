@@ -122,12 +122,16 @@ const std::vector<Picture>& GlossySprite::pieces() const {
     return pieces_;
 }
 
-void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {
+QuadStyle GlossySprite::glossStyle() const {
     if (tint() != lastTint_) {
         lastTint_ = tint();
         lastBody_ = bodyOf(lastTint_);
     }
-    const QuadStyle style{.tint = lastBody_, .opacity = opacity(), .material = &gloss()};
+    return {.tint = lastBody_, .opacity = opacity(), .material = &gloss()};
+}
+
+void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {
+    const QuadStyle style = glossStyle();
     if (inkBlocks_.empty()) {
         batcher.add(*picture(), transform, style);
         return;

@@ -25,6 +25,8 @@ public:
 
 protected:
     void draw(Batcher& batcher, const Transform& transform) const override;
+    /// How its picture is drawn now: in the gloss material, with the body colour of its tint.
+    QuadStyle glossStyle() const;
 
 private:
     const std::vector<Picture>& pieces() const;

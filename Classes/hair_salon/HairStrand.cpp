@@ -22,6 +22,11 @@ constexpr StylePictures picturesOf(HairStyle style) {
     }
 }
 
+Transform inverseOf(const Transform& transform) {
+    const Vec2 origin = transform.unapply({});
+    return {transform.unapply({1, 0}) - origin, transform.unapply({0, 1}) - origin, origin};
+}
+
 /// From a bearing, clockwise from the right, to the rotation that points the opposite way.
 constexpr float changingAngleAccordingToCoordinateSystem(float degrees) {
     return degrees + 270;
@@ -68,10 +73,22 @@ void HairStrand::pointAwayFrom(Vec2 point) {
 }
 
 void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
-    GlossySprite::draw(batcher, transform);
+    const Picture& lock = *picture();
+    const Transform placing = this->transform();
+    const Vec2 pivot = anchor() * size();
+    shape_.place(lock, pivot.y,
+                 {.root = placing.apply(pivot),
+                  .rotation = rotation(),
+                  .scale = scale(),
+                  .fullLength = POSY,
+                  // The back hair is drawn behind her face, so it can never hide her eyes.
+                  .overHerFace = isFront()});
+    // From the salon's layer, where the path lies, to where the lock is drawn.
+    const Transform toTarget = transform * inverseOf(placing);
+    const QuadStyle style = glossStyle();
+    shape_.draw(batcher, toTarget, lock, 0, lock.size.y, style);
     if (isOiled_) {
-        sheen_.draw(batcher, transform, picture(), length(),
-                    {.tint = tint(), .opacity = opacity(), .material = material()});
+        sheen_.draw(batcher, toTarget, lock, shape_, style);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "hair_salon/DefaultHairstyle.h"
 #include "hair_salon/GlossySprite.h"
+#include "hair_salon/LockShape.h"
 #include "hair_salon/OilSheen.h"
 
 namespace velvetine {
 
 /// One lock of hair. Its position is its root, its rotation the way it points (180 is straight
-/// down), and its vertical scale its length.
+/// down), and its vertical scale its length. It is drawn along a path of its own (see LockShape),
+/// which only changes how it looks.
 class HairStrand : public GlossySprite {
 public:
     enum class Side { Front, Back };
@@ -31,7 +33,9 @@ public:
     bool isStubble() const;
     void trimToStubble();
 
-    /// Whether a point of the window lies on its picture, once moved `lift` towards the tip.
+    /// Whether a point of the window lies on its picture, once moved `lift` towards the tip. Every
+    /// tool goes by the lock's straight box, however its picture is drawn: its tip tapered, or
+    /// swept round her eyes.
     bool isHitBy(Vec2 worldPoint, float lift = 0) const;
     bool isPresentAt(Vec2 worldPoint) const { return isPresent() && isHitBy(worldPoint); }
 
@@ -49,6 +53,7 @@ private:
     Side side_;
     bool isOiled_ = false;
     OilSheen sheen_;
+    mutable LockShape shape_;
 };
 
 } // namespace velvetine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "hair_salon/LockShape.h"
+
+#include <vector>
 
 namespace velvetine {
 
@@ -10,26 +13,22 @@ namespace velvetine {
 /// material, so it goes into the same draw call as the hair.
 class OilSheen {
 public:
-    /// Adds the band over a lock drawn with `transform`. `length` is the lock's vertical scale.
-    void draw(Batcher& batcher, const Transform& transform, const PicturePtr& lock, float length,
-              const QuadStyle& lockStyle) const;
+    /// Adds the band over a lock laid out as `shape` says, along the same path. `lockStyle` is how
+    /// the lock itself is drawn, with the colour it shows as its tint.
+    void draw(Batcher& batcher, const Transform& toTarget, const Picture& lock,
+              const LockShape& shape, const QuadStyle& lockStyle) const;
 
 private:
     struct Band {
-        Picture part;
-        float bottom; ///< Its height in the lock's picture.
+        float from; ///< Along the lock from its root.
+        float to;
         int opacity;
     };
-    /// The bands that were cut from a picture for a length.
-    struct Cut {
-        const Picture* lock = nullptr;
-        float length = 0;
-        std::vector<Band> bands;
-    };
+    /// The bands for a lock of a length.
+    const std::vector<Band>& bandsFor(float length) const;
 
-    const Cut& cutFor(const PicturePtr& lock, float length) const;
-
-    mutable Cut cut_;
+    mutable float cutLength_ = -1;
+    mutable std::vector<Band> bands_;
 };
 
 } // namespace velvetine

@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -22,11 +24,7 @@ void Batcher::begin(Vec2 viewSize) {
     batches_.clear();
 }
 
-void Batcher::add(const Picture& picture, const Transform& transform, const QuadStyle& style) {
-    if (!picture.texture || style.opacity == 0 || transform.isFlat() ||
-        !transform.bounds(picture.ink).intersects(view_)) {
-        return;
-    }
+Pixel Batcher::open(const Picture& picture, const QuadStyle& style) {
     const Pixel color = vertexColor(style);
     const bool covers = picture.opaque && color.a == kOpaque && style.blend == Blend::Normal;
     const Blend blend = covers ? Blend::Replace : style.blend;
@@ -37,10 +35,41 @@ void Batcher::add(const Picture& picture, const Transform& transform, const Quad
         batches_.push_back({picture.texture.get(), style.material, blend, vertices_.size(), 0});
     }
     ++batches_.back().quads;
+    return color;
+}
 
+void Batcher::add(const Picture& picture, const Transform& transform, const QuadStyle& style) {
+    if (!picture.texture || style.opacity == 0 || transform.isFlat() ||
+        !transform.bounds(picture.ink).intersects(view_)) {
+        return;
+    }
+    const Pixel color = open(picture, style);
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         vertices_.push_back({transform.apply(picture.ink.origin + picture.ink.size * corner),
                              picture.uv.origin + picture.uv.size * corner, color});
+    }
+}
+
+void Batcher::add(const Picture& picture, const std::array<Corner, 4>& corners,
+                  const QuadStyle& style) {
+    if (!picture.texture || style.opacity == 0) {
+        return;
+    }
+    Vec2 low = corners[0].at;
+    Vec2 high = corners[0].at;
+    for (const Corner& corner : corners) {
+        low = {std::min(low.x, corner.at.x), std::min(low.y, corner.at.y)};
+        high = {std::max(high.x, corner.at.x), std::max(high.y, corner.at.y)};
+    }
+    if (!Rect{low, high - low}.intersects(view_)) {
+        return;
+    }
+    const Pixel color = open(picture, style);
+    const Vec2 uvPerUnit = picture.uv.size / picture.ink.size;
+    for (const Corner& corner : corners) {
+        vertices_.push_back(
+            {corner.at, picture.uv.origin + (corner.ofPicture - picture.ink.origin) * uvPerUnit,
+             color});
     }
 }
 

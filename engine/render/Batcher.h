@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/QuadStyle.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -37,11 +38,25 @@ public:
     /// left out. The picture must last until the pass has been submitted.
     void add(const Picture& picture, const Transform& transform, const QuadStyle& style);
 
+    /// A corner of a piece of a picture drawn out of square: a point of the picture, measured from
+    /// its lower left corner as its ink is, and where that point goes.
+    struct Corner {
+        Vec2 ofPicture;
+        Vec2 at;
+    };
+    /// Adds a four-sided piece of a picture, its corners given lower left, lower right, upper left,
+    /// upper right, each inside the picture's ink. A picture drawn bent is a strip of such pieces,
+    /// each sharing an edge with the next, so that nothing shows twice and nothing is left out.
+    void add(const Picture& picture, const std::array<Corner, 4>& corners, const QuadStyle& style);
+
     Vec2 viewSize() const { return view_.size; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    /// The colour of the quad that goes next into the batch for it, opened if need be.
+    Pixel open(const Picture& picture, const QuadStyle& style);
+
     Rect view_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -3,6 +3,7 @@
 #include "tests/hair_salon/SalonTest.h"
 
 #include <set>
+#include <span>
 
 namespace velvetine {
 namespace {
@@ -348,6 +349,51 @@ TEST_F(HairCutting, AnExitWaitsHalfASecondWhicheverButtonHasTheLastWord) {
     }
     EXPECT_NEAR(static_cast<double>(game->frame() - pressed) / 60, 0.5, 1.0 / 30);
     EXPECT_EQ(currentScreen(), ScreenId::Selection);
+}
+
+TEST_F(HairCutting, ALockCutShortStillEndsInATaperedTip) {
+    // A straight lock at the side of her head, hung straight down by the shower and cut alone, in
+    // a colour that shows against her hair and her face alike.
+    pick(kShower);
+    for (float y = 900; y >= 560; y -= 40) {
+        drag({180, y}, {720, y});
+    }
+    HairStrand& lock = *hair().FrontHair()[29];
+    ASSERT_EQ(lock.pictureName(), "HV_Straight_Hair_1.png");
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(strand == &lock);
+    }
+    lock.setTint(HairColourPalette[2]);
+    pick(kScissors);
+    drag({150, 690}, {260, 690});
+    ASSERT_LT(lock.length(), 0.2f * POSY);
+    game->wait(1);
+    const Image cut = game->screenshot();
+    lock.setVisible(false);
+    const Image without = game->screenshot();
+
+    // How wide it is drawn, row by row of the window, down from its root.
+    const Vec2 root = onScreen(lock.position());
+    std::vector<int> widths;
+    for (float y = root.y; y > root.y - 120; --y) {
+        int width = 0;
+        for (float x = root.x - 40; x <= root.x + 40; ++x) {
+            width += difference(pixelAt(cut, {x, y}), pixelAt(without, {x, y})) > 48 ? 1 : 0;
+        }
+        widths.push_back(width);
+    }
+    const auto end =
+        std::ranges::find_if(widths.rbegin(), widths.rend(), [](int w) { return w > 1; });
+    const std::span drawn(widths.begin(), end.base());
+    ASSERT_GT(drawn.size(), 30u);
+    // Squashed whole, its tip would be a blunt end: the last quarter of it. It keeps the long
+    // taper of a lock at full length, as far as its length allows, and the body takes the cut.
+    const int body = drawn[drawn.size() / 4];
+    const auto tapering =
+        std::ranges::find_if(drawn, [&](int width) { return width * 3 <= body * 2; });
+    const auto taper = static_cast<double>(drawn.end() - tapering);
+    EXPECT_GT(taper / static_cast<double>(drawn.size()), 0.35)
+        << taper << " rows of " << drawn.size() << " narrow from two thirds of its width";
 }
 
 } // namespace

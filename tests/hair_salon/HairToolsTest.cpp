@@ -7,7 +7,70 @@
 namespace velvetine {
 namespace {
 
-using HairTools = SalonTest;
+using Strand = const HairStrand&;
+
+class HairTools : public SalonTest {
+protected:
+    /// The share of the pixels that her eyes and brows colour which the hair hides. It hides the
+    /// hair and her eyes and brows to find out.
+    double hiddenShareOfHerEyesAndBrows() {
+        const Image withHair = game->screenshot();
+        for (HairStrand* strand : hair().all()) {
+            strand->setVisible(false);
+        }
+        const Image bald = game->screenshot();
+        const auto& face = std::ranges::find(screenLayer().children(), SalonDepth::kFace, &Node::z)
+                               ->get()
+                               ->children();
+        for (const FacePart part :
+             {FacePart::EyeWhite, FacePart::LeftEyeball, FacePart::RightEyeball, FacePart::Eyebrow,
+              FacePart::Eyelash, FacePart::Eyelid}) {
+            face[static_cast<std::size_t>(part)]->setVisible(false);
+        }
+        const Image faceless = game->screenshot();
+        long shown = 0;
+        long covered = 0;
+        for (int y = 0; y < bald.size().height; ++y) {
+            for (int x = 0; x < bald.size().width; ++x) {
+                const auto differ = [&](const Image& a, const Image& b) {
+                    const Pixel p = a.at(x, y);
+                    const Pixel q = b.at(x, y);
+                    return std::max(
+                               {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 8;
+                };
+                if (differ(bald, faceless)) {
+                    ++shown;
+                    covered += differ(withHair, bald) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(shown, 10000) << "both eyes and brows";
+        return static_cast<double>(covered) / static_cast<double>(shown);
+    }
+
+    /// Oils her whole head until every front lock has grown to its full length, or past it.
+    void growEveryLockWithTheOil() {
+        pick("HV_Panel_Hairoil.png");
+        for (int round = 0; round < 4; ++round) {
+            sweep(15);
+        }
+        ASSERT_EQ(strands([](Strand s) { return s.isFront() && s.length() >= POSY; }), 139);
+    }
+
+    void combStraightDown() {
+        pick("HV_Panel_Comb.png");
+        for (float x = 140; x <= 620; x += 30) {
+            drag({x, 880}, {x, 300});
+        }
+    }
+
+    void showerStraightDown() {
+        pick("HV_Panel_Shower.png");
+        for (float y = 900; y >= 560; y -= 40) {
+            drag({180, y}, {720, y});
+        }
+    }
+};
 using Strand = const HairStrand&;
 
 constexpr long kAllStrands = 224;
@@ -131,49 +194,10 @@ TEST_F(HairTools, TheShowerLeavesNoDropOnHerFaceAndWetsAStrandCutAtTheRoot) {
 }
 
 TEST_F(HairTools, WetOrCombedDownAfterTheDryerHerHairLeavesHerEyesAndBrowsClear) {
-    // The share of the pixels that her eyes and brows colour which the hair hides.
-    const auto hidden = [&] {
-        const Image withHair = game->screenshot();
-        for (HairStrand* strand : hair().all()) {
-            strand->setVisible(false);
-        }
-        const Image bald = game->screenshot();
-        const auto& face = std::ranges::find(screenLayer().children(), SalonDepth::kFace, &Node::z)
-                               ->get()
-                               ->children();
-        for (const FacePart part :
-             {FacePart::EyeWhite, FacePart::LeftEyeball, FacePart::RightEyeball, FacePart::Eyebrow,
-              FacePart::Eyelash, FacePart::Eyelid}) {
-            face[static_cast<std::size_t>(part)]->setVisible(false);
-        }
-        const Image faceless = game->screenshot();
-        long shown = 0;
-        long covered = 0;
-        for (int y = 0; y < bald.size().height; ++y) {
-            for (int x = 0; x < bald.size().width; ++x) {
-                const auto differ = [&](const Image& a, const Image& b) {
-                    const Pixel p = a.at(x, y);
-                    const Pixel q = b.at(x, y);
-                    return std::max(
-                               {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 8;
-                };
-                if (differ(bald, faceless)) {
-                    ++shown;
-                    covered += differ(withHair, bald) ? 1 : 0;
-                }
-            }
-        }
-        EXPECT_GT(shown, 10000) << "both eyes and brows";
-        return static_cast<double>(covered) / static_cast<double>(shown);
-    };
-
     // The shower hangs every strand that it meets straight down.
-    pick("HV_Panel_Shower.png");
-    for (float y = 900; y >= 560; y -= 40) {
-        drag({180, y}, {720, y});
-    }
+    showerStraightDown();
     EXPECT_EQ(strands(pointing(HairStrand::kHangingDown)), kAllStrands);
-    EXPECT_EQ(hidden(), 0) << "wet";
+    EXPECT_EQ(hiddenShareOfHerEyesAndBrows(), 0) << "wet";
 
     // The dryer blows the strands every way, and the comb then turns each from there.
     enter();
@@ -181,11 +205,22 @@ TEST_F(HairTools, WetOrCombedDownAfterTheDryerHerHairLeavesHerEyesAndBrowsClear)
     for (float y = 850; y >= 400; y -= 90) {
         drag({140, y}, {620, y});
     }
-    pick("HV_Panel_Comb.png");
-    for (float x = 140; x <= 620; x += 30) {
-        drag({x, 880}, {x, 300});
-    }
-    EXPECT_EQ(hidden(), 0) << "combed";
+    combStraightDown();
+    EXPECT_EQ(hiddenShareOfHerEyesAndBrows(), 0) << "combed";
+}
+
+TEST_F(HairTools, GrownLongByTheOilHerFringeSweepsAsideOffHerEyes) {
+    // At full length a lock from any root above her forehead would reach her chin: combed or
+    // hung straight down, every one that would cross her eyes or brows is swept round them.
+    growEveryLockWithTheOil();
+    combStraightDown();
+    EXPECT_EQ(hiddenShareOfHerEyesAndBrows(), 0) << "combed";
+
+    enter();
+    growEveryLockWithTheOil();
+    showerStraightDown();
+    EXPECT_EQ(strands(pointing(HairStrand::kHangingDown)), kAllStrands);
+    EXPECT_EQ(hiddenShareOfHerEyesAndBrows(), 0) << "wet";
 }
 
 TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {

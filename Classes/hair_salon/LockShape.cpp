@@ -1,0 +1,342 @@
+#include "hair_salon/LockShape.h"
+
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace velvetine {
+namespace {
+
+/// Every lock's picture has its tip within its top quarter. Its root end is everything under the
+/// root and the rows just above it, over which the lock fades into her cropped hair.
+constexpr float kTipShare = 0.25f;
+constexpr float kRootFadeRows = 18;
+/// However short a lock is, its root end takes no more of it than this share, and its tip no more
+/// than the other, so that some body is left between them. The tip may take more of a stub, which
+/// would otherwise end round, than of a lock as long as her fringe, whose tips must still meet.
+constexpr float kMostForRoot = 0.15f;
+constexpr float kMostForTip = 0.38f;
+constexpr float kMostForATipOfAStub = 0.6f;
+constexpr float kStub = 40;
+/// Towards its point a tip is narrower than the body, but never thinner than this share of it.
+constexpr float kThinnestTip = 0.35f;
+
+/// Her eyes and brows in the salon's layer: her eyes as wide as their outer corners, down to where
+/// they reach when she blinks, and above them the narrower top of her lids and her brows, up to
+/// the brows' tops at rest.
+constexpr Rect kEyes{layout(236, 574), layout(296, 76)};
+constexpr Rect kBrows{layout(254, 650), layout(260, 45)};
+constexpr float kMiddleOfHerFace = 384 * POSX;
+/// How near them a lock's edge may come.
+constexpr float kClearance = 2;
+/// A swept lock passes this far outside the zone that its middle keeps out of, and hangs straight
+/// down from this far below the top of that zone, beside her eyes.
+constexpr float kBesideHerFace = 6;
+constexpr float kHangsFrom = 36;
+/// How high above her brows a lock sets off sideways, for each unit that it has to go sideways.
+constexpr float kRoomPerSweep = 0.45f;
+/// A lock blown upwards is left as it is: it is only passing, and no sweep would look like hair.
+constexpr float kMostlyUpwards = 0.35f;
+/// Lengths along a lock at which it is tried against her eyes, and along a curve at which it bends.
+constexpr float kCheckStep = 4;
+constexpr float kCurveStep = 5;
+
+constexpr Vec2 kDown{0, -1};
+
+Vec2 normalised(Vec2 v, Vec2 otherwise) {
+    const float length = std::hypot(v.x, v.y);
+    return length > 1e-6f ? v / length : otherwise;
+}
+
+/// Which way the picture's own x axis runs across a path that heads this way.
+constexpr Vec2 acrossOf(Vec2 heading) {
+    return {heading.y, -heading.x};
+}
+
+constexpr Rect grown(const Rect& rect, float by) {
+    return {rect.origin - Vec2{by, by}, rect.size + Vec2{2 * by, 2 * by}};
+}
+
+/// Whether a segment meets a rectangle, edges included.
+bool meets(Vec2 from, Vec2 to, const Rect& rect) {
+    const Vec2 run = to - from;
+    float enters = 0;
+    float leaves = 1;
+    const std::array<std::pair<float, float>, 4> sides{{{-run.x, from.x - rect.left()},
+                                                        {run.x, rect.right() - from.x},
+                                                        {-run.y, from.y - rect.bottom()},
+                                                        {run.y, rect.top() - from.y}}};
+    for (const auto& [towards, room] : sides) {
+        if (towards == 0) {
+            if (room < 0) {
+                return false;
+            }
+            continue;
+        }
+        const float at = room / towards;
+        if (towards < 0) {
+            enters = std::max(enters, at);
+        } else {
+            leaves = std::min(leaves, at);
+        }
+        if (enters > leaves) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Cubic {
+    std::array<Vec2, 4> points;
+
+    Vec2 at(float t) const {
+        const float u = 1 - t;
+        return points[0] * (u * u * u) + points[1] * (3 * u * u * t) + points[2] * (3 * u * t * t) +
+               points[3] * (t * t * t);
+    }
+    Vec2 slope(float t) const {
+        const float u = 1 - t;
+        return (points[1] - points[0]) * (3 * u * u) + (points[2] - points[1]) * (6 * u * t) +
+               (points[3] - points[2]) * (3 * t * t);
+    }
+};
+
+} // namespace
+
+void LockShape::place(const Picture& picture, float rootRow, const Placement& placement) {
+    const Key key{picture.size, picture.ink.origin, picture.ink.size, rootRow, placement};
+    if (key == key_) {
+        return;
+    }
+    key_ = key;
+
+    const float height = picture.size.y;
+    const float scale = std::abs(placement.scale.y);
+    rootRow_ = rootRow;
+    rootFadeTop_ = std::min(rootRow + kRootFadeRows, height);
+    tipBottom_ = std::max(height * (1 - kTipShare), rootFadeTop_);
+    length_ = std::max(height - rootRow, 0.0f) * scale;
+
+    const float fadeRows = rootFadeTop_ - rootRow;
+    const float bodyRows = tipBottom_ - rootFadeTop_;
+    const float tipRows = height - tipBottom_;
+    const float stubbiness = std::clamp(2 - length_ / kStub, 0.0f, 1.0f);
+    const float tipShare = std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness);
+    const float tip = std::min(tipRows * placement.fullLength, tipShare * length_);
+    const float fade = std::min(fadeRows * placement.fullLength, kMostForRoot * length_);
+    tipScale_ = tipRows > 0 ? tip / tipRows : scale;
+    rootScale_ = fadeRows > 0 ? fade / fadeRows : scale;
+    behindScale_ = scale;
+    bodyScale_ = bodyRows > 0 ? (length_ - tip - fade) / bodyRows : scale;
+
+    pivotX_ = picture.size.x / 2;
+    bodyHalfWidth_ = std::max(pivotX_ - picture.ink.left(), picture.ink.right() - pivotX_) *
+                     std::abs(placement.scale.x);
+    const float turn = placement.rotation / kDegreesPerRadian;
+    heading_ = {std::sin(turn), std::cos(turn)};
+    bendIfItCrossesHerEyes();
+}
+
+float LockShape::alongAt(float row) const {
+    const float fade = (rootFadeTop_ - rootRow_) * rootScale_;
+    const float body = (tipBottom_ - rootFadeTop_) * bodyScale_;
+    if (row <= rootRow_) {
+        return (row - rootRow_) * behindScale_;
+    }
+    if (row <= rootFadeTop_) {
+        return (row - rootRow_) * rootScale_;
+    }
+    if (row <= tipBottom_) {
+        return fade + (row - rootFadeTop_) * bodyScale_;
+    }
+    return fade + body + (row - tipBottom_) * tipScale_;
+}
+
+float LockShape::rowAt(float along) const {
+    const float fade = (rootFadeTop_ - rootRow_) * rootScale_;
+    const float body = (tipBottom_ - rootFadeTop_) * bodyScale_;
+    const auto through = [](float from, float distance, float scale) {
+        return scale > 0 ? from + distance / scale : from;
+    };
+    if (along <= 0) {
+        return through(rootRow_, along, behindScale_);
+    }
+    if (along <= fade || bodyScale_ <= 0) {
+        return through(rootRow_, along, rootScale_);
+    }
+    if (along <= fade + body || tipScale_ <= 0) {
+        return through(rootFadeTop_, along - fade, bodyScale_);
+    }
+    return through(tipBottom_, along - fade - body, tipScale_);
+}
+
+float LockShape::halfWidthAt(float along) const {
+    const float tip = alongAt(tipBottom_);
+    if (along <= tip || length_ <= tip) {
+        return bodyHalfWidth_;
+    }
+    return bodyHalfWidth_ * std::max((length_ - along) / (length_ - tip), kThinnestTip);
+}
+
+LockShape::Frame LockShape::frameAt(float along) const {
+    if (bend_.empty() || along <= bend_.front().along) {
+        return {along, key_.placement.root + heading_ * along, heading_};
+    }
+    const Frame& last = bend_.back();
+    if (along >= last.along) {
+        return {along, last.at + kDown * (along - last.along), kDown};
+    }
+    const auto next = std::ranges::upper_bound(bend_, along, {}, &Frame::along);
+    const Frame& before = *(next - 1);
+    const float t = (along - before.along) / (next->along - before.along);
+    return {along, lerp(before.at, next->at, t),
+            normalised(lerp(before.heading, next->heading, t), before.heading)};
+}
+
+float LockShape::firstCoveringPoint() const {
+    const Rect eyes = grown(kEyes, kClearance);
+    const Rect brows = grown(kBrows, kClearance);
+    const Vec2 root = key_.placement.root;
+    const Vec2 tip = root + heading_ * length_;
+    const Rect around = grown({{std::min(root.x, tip.x), std::min(root.y, tip.y)},
+                               {std::abs(tip.x - root.x), std::abs(tip.y - root.y)}},
+                              bodyHalfWidth_);
+    if (!around.intersects(eyes) && !around.intersects(brows)) {
+        return -1;
+    }
+    const Vec2 across = acrossOf(heading_);
+    for (float along = 0;; along = std::min(along + kCheckStep, length_)) {
+        const Vec2 middle = root + heading_ * along;
+        const Vec2 side = across * halfWidthAt(along);
+        if (meets(middle - side, middle + side, eyes) ||
+            meets(middle - side, middle + side, brows)) {
+            return along;
+        }
+        if (along >= length_) {
+            return -1;
+        }
+    }
+}
+
+void LockShape::bendIfItCrossesHerEyes() {
+    bend_.clear();
+    if (!key_.placement.overHerFace || length_ <= 0 || heading_.y > kMostlyUpwards) {
+        return;
+    }
+    const float covering = firstCoveringPoint();
+    if (covering < 0) {
+        return;
+    }
+    // Worked out for a lock that sweeps to her right temple, on the left of the screen; one that
+    // sweeps the other way is its mirror image.
+    const Vec2 root = key_.placement.root;
+    const bool mirrored = (root + heading_ * covering).x > kMiddleOfHerFace;
+    const auto side = [mirrored](Vec2 point) {
+        return mirrored ? Vec2{2 * kMiddleOfHerFace - point.x, point.y} : point;
+    };
+    const auto sideways = [mirrored](Vec2 way) { return mirrored ? Vec2{-way.x, way.y} : way; };
+    const Vec2 from = side(root);
+    const Vec2 heading = sideways(heading_);
+
+    // Its middle keeps out of these, so that its edges keep off her eyes and brows.
+    const Rect eyes = grown(kEyes, kClearance + bodyHalfWidth_);
+    const Rect brows = grown(kBrows, kClearance + bodyHalfWidth_);
+    const float top = std::max(eyes.top(), brows.top());
+    const float besideHerFace = eyes.left() - kBesideHerFace;
+    const auto isClear = [&](const Cubic& curve) {
+        constexpr int kChecks = 24;
+        for (int i = 1; i <= kChecks; ++i) {
+            const Vec2 point = curve.at(static_cast<float>(i) / kChecks);
+            if (eyes.contains(point) || brows.contains(point)) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // It leaves the straight line high enough above her brows to sweep round in a gentle curve,
+    // the higher the further it has to go, or if it cannot, as late as it still can; first with a
+    // long fall before the sweep, then with shorter ones.
+    const float wantedRoom = kRoomPerSweep * std::abs(from.x - besideHerFace);
+    const float fallsBy = std::max(-heading.y, 0.1f);
+    const float gentle = (from.y - top - wantedRoom) / fallsBy;
+    for (float leaves = std::clamp(gentle, 0.0f, std::max(covering - kCheckStep, 0.0f));;
+         leaves -= kCheckStep) {
+        leaves = std::max(leaves, 0.0f);
+        const Vec2 start = from + heading * leaves;
+        const float room = std::max(start.y - top, 0.0f);
+        const Vec2 end{besideHerFace, std::min(start.y, top) - kHangsFrom};
+        for (const float fall : {0.5f, 0.25f, 0.0f}) {
+            for (const float drop : {0.7f, 1.0f}) {
+                const Cubic curve{{start, start + heading * (fall * room),
+                                   end + Vec2{0, drop * (start.y - end.y)}, end}};
+                if (!isClear(curve)) {
+                    continue;
+                }
+                // Sampled finely enough that its outline shows no corners.
+                const Vec2 chord = curve.points[3] - curve.points[0];
+                const int steps = std::clamp(
+                    static_cast<int>(std::hypot(chord.x, chord.y) * 1.5f / kCurveStep), 6, 64);
+                Vec2 previous = start;
+                float along = leaves;
+                // Without a fall it turns at once, from the way that the curve sets off.
+                const Vec2 setsOff = fall > 0 ? heading : normalised(curve.slope(0.02f), heading);
+                bend_.push_back({along, side(start), sideways(setsOff)});
+                for (int i = 1; i <= steps; ++i) {
+                    const float t = static_cast<float>(i) / static_cast<float>(steps);
+                    const Vec2 point = i == steps ? end : curve.at(t);
+                    along += distance(previous, point);
+                    previous = point;
+                    bend_.push_back(
+                        {along, side(point),
+                         i == steps ? kDown : sideways(normalised(curve.slope(t), kDown))});
+                }
+                return;
+            }
+        }
+        if (leaves <= 0) {
+            return;
+        }
+    }
+}
+
+void LockShape::draw(Batcher& batcher, const Transform& toTarget, const Picture& picture,
+                     float fromRow, float toRow, const QuadStyle& style) const {
+    const Rect& ink = picture.ink;
+    fromRow = std::max(fromRow, ink.bottom());
+    toRow = std::min(toRow, ink.top());
+    if (toRow <= fromRow) {
+        return;
+    }
+    // Each stretch between two of these rows is drawn straight, as one piece: the picture's parts
+    // each have a scale of their own, and a bent path is straight between its points.
+    static thread_local std::vector<float> rows;
+    rows.assign({fromRow, toRow, rootRow_, rootFadeTop_, tipBottom_});
+    for (const Frame& point : bend_) {
+        rows.push_back(rowAt(point.along));
+    }
+    std::ranges::sort(rows);
+    const auto [end, last] = std::ranges::unique(rows);
+    rows.erase(end, last);
+    std::erase_if(rows, [&](float row) { return row < fromRow || row > toRow; });
+
+    const float width = std::abs(key_.placement.scale.x);
+    const auto edges = [&](float row) {
+        const Frame frame = frameAt(alongAt(row));
+        const Vec2 across = acrossOf(frame.heading) * width;
+        return std::array<Batcher::Corner, 2>{{
+            {{ink.left(), row}, toTarget.apply(frame.at + across * (ink.left() - pivotX_))},
+            {{ink.right(), row}, toTarget.apply(frame.at + across * (ink.right() - pivotX_))},
+        }};
+    };
+    auto below = edges(rows.front());
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto above = edges(rows[i]);
+        batcher.add(picture, {below[0], below[1], above[0], above[1]}, style);
+        below = above;
+    }
+}
+
+} // namespace velvetine

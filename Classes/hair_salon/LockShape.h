@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+#include <vector>
+
+namespace velvetine {
+
+/// How a lock's picture is laid on the screen: as a strip along a path from its root.
+///
+/// Its rows are spread along the path so that the tip and the fade just above the root keep the
+/// length that they have on a lock of full length, as far as the lock's length allows, and the body
+/// between takes up what a cut or a growth changes: a lock cut short still ends in a tapered tip.
+///
+/// The path runs straight along the lock, unless a lock in front of her face would cross her eyes
+/// or brows. Then it falls to just above her brows, sweeps round them towards the nearer temple
+/// and hangs on down beside her face, as a grown-out fringe does, with its length kept.
+///
+/// It is a picture and nothing more: the lock's rotation, length and box, which every tool works
+/// with, are the game's, and stay as they are.
+class LockShape {
+public:
+    /// The lock as the game has it.
+    struct Placement {
+        Vec2 root;          ///< In the lock's parent.
+        float rotation = 0; ///< Clockwise from pointing up.
+        Vec2 scale;         ///< Its vertical scale is the lock's length.
+        float fullLength = 1;
+        /// Whether it lies over her face, so that it must keep clear of her eyes and brows.
+        bool overHerFace = false;
+
+        bool operator==(const Placement&) const = default;
+    };
+
+    /// Lays out a picture whose root is `rootRow` above its bottom. Nothing is worked out again
+    /// while neither the picture's size nor the placement changes.
+    void place(const Picture& picture, float rootRow, const Placement& placement);
+
+    bool isBent() const { return !bend_.empty(); }
+    /// From the root to the tip, along the path.
+    float length() const { return length_; }
+    /// How far from the root, along the path, a row of the picture lies, and the other way round.
+    /// Rows are measured from the bottom of the picture; those under the root lie behind it.
+    float alongAt(float row) const;
+    float rowAt(float along) const;
+    /// The point of the path `along` from the root, in the lock's parent.
+    Vec2 pointAt(float along) const { return frameAt(along).at; }
+    /// How wide the lock is drawn at a point of its path, in its parent.
+    float halfWidthAt(float along) const;
+
+    /// Draws the rows of `picture` between two heights, across the whole width of its ink.
+    /// `toTarget` maps the lock's parent to where it is drawn.
+    void draw(Batcher& batcher, const Transform& toTarget, const Picture& picture, float fromRow,
+              float toRow, const QuadStyle& style) const;
+
+private:
+    /// A point of the path, with the way it runs there.
+    struct Frame {
+        float along = 0;
+        Vec2 at;
+        Vec2 heading;
+    };
+
+    Frame frameAt(float along) const;
+    /// Bends the path round her eyes and brows if its straight line would cross them.
+    void bendIfItCrossesHerEyes();
+    /// The first point along the straight path where the lock would cover her eyes or brows, if
+    /// any.
+    float firstCoveringPoint() const;
+
+    struct Key {
+        Vec2 size;
+        Vec2 inkFrom;
+        Vec2 inkSize;
+        float rootRow = 0;
+        Placement placement;
+        bool operator==(const Key&) const = default;
+    };
+    Key key_{.size = {-1, -1}};
+
+    // The picture's rows from its bottom: under rootRow_ is what lies behind the root, drawn at the
+    // lock's own scale as a whole lock is; up to rootFadeTop_ the root's fade; from tipBottom_ the
+    // tip. Each part has its own scale along the path.
+    float rootRow_ = 0;
+    float behindScale_ = 0;
+    float rootFadeTop_ = 0;
+    float tipBottom_ = 0;
+    float rootScale_ = 0;
+    float bodyScale_ = 0;
+    float tipScale_ = 0;
+    float length_ = 0;
+    float pivotX_ = 0;
+    float bodyHalfWidth_ = 0;
+    Vec2 heading_{0, 1};
+
+    /// Where the path leaves the straight line, and the curve after it; empty while it is straight.
+    /// Past its last point the path runs straight down.
+    std::vector<Frame> bend_;
+};
+
+} // namespace velvetine
