@@ -22,11 +22,6 @@ constexpr StylePictures picturesOf(HairStyle style) {
     }
 }
 
-Transform inverseOf(const Transform& transform) {
-    const Vec2 origin = transform.unapply({});
-    return {transform.unapply({1, 0}) - origin, transform.unapply({0, 1}) - origin, origin};
-}
-
 /// From a bearing, clockwise from the right, to the rotation that points the opposite way.
 constexpr float changingAngleAccordingToCoordinateSystem(float degrees) {
     return degrees + 270;
@@ -74,21 +69,18 @@ void HairStrand::pointAwayFrom(Vec2 point) {
 
 void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
     const Picture& lock = *picture();
-    const Transform placing = this->transform();
     const Vec2 pivot = anchor() * size();
     shape_.place(lock, pivot.y,
-                 {.root = placing.apply(pivot),
+                 {.root = position(),
                   .rotation = rotation(),
                   .scale = scale(),
                   .fullLength = POSY,
                   // The back hair is drawn behind her face, so it can never hide her eyes.
                   .overHerFace = isFront()});
-    // From the salon's layer, where the path lies, to where the lock is drawn.
-    const Transform toTarget = transform * inverseOf(placing);
     const QuadStyle style = glossStyle();
-    shape_.draw(batcher, toTarget, lock, 0, lock.size.y, style);
+    shape_.draw(batcher, transform, lock, 0, lock.size.y, style);
     if (isOiled_) {
-        sheen_.draw(batcher, toTarget, lock, shape_, style);
+        sheen_.draw(batcher, transform, lock, shape_, style);
     }
 }
 

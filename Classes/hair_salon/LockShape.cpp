@@ -5,17 +5,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace velvetine {
 namespace {
 
-/// Every lock's picture has its tip within its top quarter. Its root end is everything under the
-/// root and the rows just above it, over which the lock fades into her cropped hair.
+/// Every lock's picture has its tip within its top quarter. Its root end is the rows just above the
+/// root, over which the lock fades into her cropped hair. What lies under the root is drawn at the
+/// lock's own scale, as a whole lock is, so that the outline of her crown stays as it was.
 constexpr float kTipShare = 0.25f;
 constexpr float kRootFadeRows = 18;
 /// However short a lock is, its root end takes no more of it than this share, and its tip no more
 /// than the other, so that some body is left between them. The tip may take more of a stub, which
-/// would otherwise end round, than of a lock as long as her fringe, whose tips must still meet.
+/// would otherwise end round, than of a lock as long as her fringe, whose tips must still meet
+/// over her forehead. A lock this long or shorter is a stub, and one twice as long is not.
 constexpr float kMostForRoot = 0.15f;
 constexpr float kMostForTip = 0.38f;
 constexpr float kMostForATipOfAStub = 0.6f;
@@ -36,12 +39,19 @@ constexpr float kClearance = 2;
 constexpr float kBesideHerFace = 6;
 constexpr float kHangsFrom = 36;
 /// How high above her brows a lock sets off sideways, for each unit that it has to go sideways.
-constexpr float kRoomPerSweep = 0.45f;
+constexpr float kRoomPerSweep = 0.3f;
+/// The tightest bend that it takes if it can, as a share of its half width: any tighter and the
+/// inside of the bend would fold over.
+constexpr float kTightestBendPerWidth = 0.7f;
 /// A lock blown upwards is left as it is: it is only passing, and no sweep would look like hair.
 constexpr float kMostlyUpwards = 0.35f;
-/// Lengths along a lock at which it is tried against her eyes, and along a curve at which it bends.
+/// Lengths along a lock at which it is tried against her eyes, along its straight line at which a
+/// sweep round them may set off, and along a curve at which it bends.
 constexpr float kCheckStep = 4;
+constexpr float kSetOffStep = 12;
 constexpr float kCurveStep = 5;
+/// Points at which a curve is tried against her eyes and for its bends.
+constexpr int kCurveChecks = 16;
 
 constexpr Vec2 kDown{0, -1};
 
@@ -137,6 +147,12 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float turn = placement.rotation / kDegreesPerRadian;
     heading_ = {std::sin(turn), std::cos(turn)};
     bendIfItCrossesHerEyes();
+    if (isBent()) {
+        const Transform placing = Transform::placing(placement.root, placement.rotation,
+                                                     placement.scale, {pivotX_, rootRow});
+        const Vec2 origin = placing.unapply({});
+        fromParent_ = {placing.unapply({1, 0}) - origin, placing.unapply({0, 1}) - origin, origin};
+    }
 }
 
 float LockShape::alongAt(float row) const {
@@ -182,7 +198,10 @@ float LockShape::halfWidthAt(float along) const {
 
 LockShape::Frame LockShape::frameAt(float along) const {
     if (bend_.empty() || along <= bend_.front().along) {
-        return {along, key_.placement.root + heading_ * along, heading_};
+        // A lock that turns at its root lies behind it the way it sets off.
+        const Vec2 way =
+            !bend_.empty() && bend_.front().along <= 0 ? bend_.front().heading : heading_;
+        return {along, key_.placement.root + way * along, way};
     }
     const Frame& last = bend_.back();
     if (along >= last.along) {
@@ -200,10 +219,9 @@ float LockShape::firstCoveringPoint() const {
     const Rect brows = grown(kBrows, kClearance);
     const Vec2 root = key_.placement.root;
     const Vec2 tip = root + heading_ * length_;
-    const Rect around = grown({{std::min(root.x, tip.x), std::min(root.y, tip.y)},
-                               {std::abs(tip.x - root.x), std::abs(tip.y - root.y)}},
-                              bodyHalfWidth_);
-    if (!around.intersects(eyes) && !around.intersects(brows)) {
+    // Its middle line passes them by further than its widest, as most locks do.
+    if (!meets(root, tip, grown(eyes, bodyHalfWidth_)) &&
+        !meets(root, tip, grown(brows, bodyHalfWidth_))) {
         return -1;
     }
     const Vec2 across = acrossOf(heading_);
@@ -240,69 +258,101 @@ void LockShape::bendIfItCrossesHerEyes() {
     const Vec2 from = side(root);
     const Vec2 heading = sideways(heading_);
 
+    // Lays the path along a curve that leaves the straight line `leaves` from the root, sampled
+    // finely enough that its outline shows no corners.
+    const auto follow = [&](const Cubic& curve, float leaves, bool fallsFirst) {
+        const Vec2 chord = curve.points[3] - curve.points[0];
+        const int steps =
+            std::clamp(static_cast<int>(std::hypot(chord.x, chord.y) * 1.5f / kCurveStep), 6, 64);
+        Vec2 previous = curve.points[0];
+        float along = leaves;
+        // Without a fall it turns at once, the way that the curve sets off.
+        const Vec2 setsOff = fallsFirst ? heading : normalised(curve.slope(0.02f), heading);
+        bend_.push_back({along, side(previous), sideways(setsOff)});
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            const Vec2 point = i == steps ? curve.points[3] : curve.at(t);
+            along += distance(previous, point);
+            previous = point;
+            bend_.push_back({along, side(point),
+                             i == steps ? kDown : sideways(normalised(curve.slope(t), kDown))});
+        }
+    };
+
     // Its middle keeps out of these, so that its edges keep off her eyes and brows.
     const Rect eyes = grown(kEyes, kClearance + bodyHalfWidth_);
     const Rect brows = grown(kBrows, kClearance + bodyHalfWidth_);
     const float top = std::max(eyes.top(), brows.top());
     const float besideHerFace = eyes.left() - kBesideHerFace;
     const auto isClear = [&](const Cubic& curve) {
-        constexpr int kChecks = 24;
-        for (int i = 1; i <= kChecks; ++i) {
-            const Vec2 point = curve.at(static_cast<float>(i) / kChecks);
+        for (int i = 1; i <= kCurveChecks; ++i) {
+            const Vec2 point = curve.at(static_cast<float>(i) / kCurveChecks);
             if (eyes.contains(point) || brows.contains(point)) {
                 return false;
             }
         }
         return true;
     };
+    const float tightest = bodyHalfWidth_ * kTightestBendPerWidth;
+    // Whether it bends nowhere so sharply that the inside of the bend would fold over, nor turns
+    // at a corner where it leaves the straight line.
+    const auto isGentle = [&](const Cubic& curve, bool turnsAtItsRoot) {
+        Vec2 way = turnsAtItsRoot ? Vec2{} : heading;
+        Vec2 previous = curve.points[0];
+        for (int i = 1; i <= kCurveChecks; ++i) {
+            const Vec2 point = curve.at(static_cast<float>(i) / kCurveChecks);
+            const float step = distance(previous, point);
+            if (step < 1e-3f) {
+                continue;
+            }
+            const Vec2 next = (point - previous) / step;
+            if (way != Vec2{}) {
+                const float turn =
+                    std::acos(std::clamp(way.x * next.x + way.y * next.y, -1.0f, 1.0f));
+                if (turn * tightest > step) {
+                    return false;
+                }
+            }
+            way = next;
+            previous = point;
+        }
+        return true;
+    };
 
     // It leaves the straight line high enough above her brows to sweep round in a gentle curve,
     // the higher the further it has to go, or if it cannot, as late as it still can; first with a
-    // long fall before the sweep, then with shorter ones.
+    // long fall before the sweep, then with shorter ones. Close to her brows it may have to bend
+    // more sharply than it would like.
     const float wantedRoom = kRoomPerSweep * std::abs(from.x - besideHerFace);
     const float fallsBy = std::max(-heading.y, 0.1f);
     const float gentle = (from.y - top - wantedRoom) / fallsBy;
-    for (float leaves = std::clamp(gentle, 0.0f, std::max(covering - kCheckStep, 0.0f));;
-         leaves -= kCheckStep) {
-        leaves = std::max(leaves, 0.0f);
-        const Vec2 start = from + heading * leaves;
-        const float room = std::max(start.y - top, 0.0f);
-        const Vec2 end{besideHerFace, std::min(start.y, top) - kHangsFrom};
-        for (const float fall : {0.5f, 0.25f, 0.0f}) {
-            for (const float drop : {0.7f, 1.0f}) {
-                const Cubic curve{{start, start + heading * (fall * room),
-                                   end + Vec2{0, drop * (start.y - end.y)}, end}};
-                if (!isClear(curve)) {
-                    continue;
+    const float latest = std::max(covering - kCheckStep, 0.0f);
+    for (const bool onlyGently : {true, false}) {
+        for (float leaves = std::clamp(gentle, 0.0f, latest);; leaves -= kSetOffStep) {
+            leaves = std::max(leaves, 0.0f);
+            const Vec2 start = from + heading * leaves;
+            const float room = std::max(start.y - top, 0.0f);
+            const Vec2 end{besideHerFace, std::min(start.y, top) - kHangsFrom};
+            for (const float fall : {0.5f, 0.25f, 0.0f}) {
+                for (const float drop : {0.7f, 1.0f}) {
+                    const Cubic curve{{start, start + heading * (fall * room),
+                                       end + Vec2{0, drop * (start.y - end.y)}, end}};
+                    // From its root it may set off whichever way the curve does.
+                    const bool turnsAtItsRoot = leaves <= 0;
+                    if (isClear(curve) && (!onlyGently || isGentle(curve, turnsAtItsRoot))) {
+                        follow(curve, leaves, fall > 0 && room > 0);
+                        return;
+                    }
                 }
-                // Sampled finely enough that its outline shows no corners.
-                const Vec2 chord = curve.points[3] - curve.points[0];
-                const int steps = std::clamp(
-                    static_cast<int>(std::hypot(chord.x, chord.y) * 1.5f / kCurveStep), 6, 64);
-                Vec2 previous = start;
-                float along = leaves;
-                // Without a fall it turns at once, from the way that the curve sets off.
-                const Vec2 setsOff = fall > 0 ? heading : normalised(curve.slope(0.02f), heading);
-                bend_.push_back({along, side(start), sideways(setsOff)});
-                for (int i = 1; i <= steps; ++i) {
-                    const float t = static_cast<float>(i) / static_cast<float>(steps);
-                    const Vec2 point = i == steps ? end : curve.at(t);
-                    along += distance(previous, point);
-                    previous = point;
-                    bend_.push_back(
-                        {along, side(point),
-                         i == steps ? kDown : sideways(normalised(curve.slope(t), kDown))});
-                }
-                return;
             }
-        }
-        if (leaves <= 0) {
-            return;
+            if (leaves <= 0) {
+                break;
+            }
         }
     }
 }
 
-void LockShape::draw(Batcher& batcher, const Transform& toTarget, const Picture& picture,
+void LockShape::draw(Batcher& batcher, const Transform& lockToTarget, const Picture& picture,
                      float fromRow, float toRow, const QuadStyle& style) const {
     const Rect& ink = picture.ink;
     fromRow = std::max(fromRow, ink.bottom());
@@ -310,33 +360,50 @@ void LockShape::draw(Batcher& batcher, const Transform& toTarget, const Picture&
     if (toRow <= fromRow) {
         return;
     }
-    // Each stretch between two of these rows is drawn straight, as one piece: the picture's parts
-    // each have a scale of their own, and a bent path is straight between its points.
+    if (!isBent()) {
+        // Straight, it is the lock's own space with its rows moved along it: a piece for each
+        // part of the picture, as each has a scale of its own.
+        const float lengthScale = std::abs(key_.placement.scale.y);
+        std::array<Batcher::Edge, 5> strip;
+        std::size_t edges = 0;
+        float last = fromRow;
+        for (const float row : {fromRow, rootRow_, rootFadeTop_, tipBottom_, toRow}) {
+            if (edges > 0 && (row <= last || row > toRow)) {
+                continue;
+            }
+            const float lockRow = rootRow_ + alongAt(row) / lengthScale;
+            strip[edges++] = {{{{ink.left(), row}, lockToTarget.apply({ink.left(), lockRow})},
+                               {{ink.right(), row}, lockToTarget.apply({ink.right(), lockRow})}}};
+            last = row;
+        }
+        batcher.add(picture, std::span(strip).first(edges), style);
+        return;
+    }
+
+    // Bent, it is straight between the points of its path, and between the picture's parts.
     static thread_local std::vector<float> rows;
     rows.assign({fromRow, toRow, rootRow_, rootFadeTop_, tipBottom_});
     for (const Frame& point : bend_) {
         rows.push_back(rowAt(point.along));
     }
-    std::ranges::sort(rows);
-    const auto [end, last] = std::ranges::unique(rows);
-    rows.erase(end, last);
     std::erase_if(rows, [&](float row) { return row < fromRow || row > toRow; });
-
+    std::ranges::sort(rows);
+    const Transform toTarget = lockToTarget * fromParent_;
     const float width = std::abs(key_.placement.scale.x);
-    const auto edges = [&](float row) {
-        const Frame frame = frameAt(alongAt(row));
+    static thread_local std::vector<Batcher::Edge> strip;
+    strip.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && rows[i] <= rows[i - 1]) {
+            continue;
+        }
+        const Frame frame = frameAt(alongAt(rows[i]));
         const Vec2 across = acrossOf(frame.heading) * width;
-        return std::array<Batcher::Corner, 2>{{
-            {{ink.left(), row}, toTarget.apply(frame.at + across * (ink.left() - pivotX_))},
-            {{ink.right(), row}, toTarget.apply(frame.at + across * (ink.right() - pivotX_))},
-        }};
-    };
-    auto below = edges(rows.front());
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const auto above = edges(rows[i]);
-        batcher.add(picture, {below[0], below[1], above[0], above[1]}, style);
-        below = above;
+        const auto corner = [&](float x) {
+            return Batcher::Corner{{x, rows[i]}, toTarget.apply(frame.at + across * (x - pivotX_))};
+        };
+        strip.push_back({corner(ink.left()), corner(ink.right())});
     }
+    batcher.add(picture, strip, style);
 }
 
 } // namespace velvetine

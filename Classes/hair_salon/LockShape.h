@@ -8,9 +8,10 @@ namespace velvetine {
 
 /// How a lock's picture is laid on the screen: as a strip along a path from its root.
 ///
-/// Its rows are spread along the path so that the tip and the fade just above the root keep the
-/// length that they have on a lock of full length, as far as the lock's length allows, and the body
-/// between takes up what a cut or a growth changes: a lock cut short still ends in a tapered tip.
+/// Its rows are spread along the path so that the tip keeps the length that it has on a lock of
+/// full length, as far as the lock's length allows, the root end keeps its own short fade, and the
+/// body between takes up what a cut or a growth changes: a lock cut short still ends in a tapered
+/// tip.
 ///
 /// The path runs straight along the lock, unless a lock in front of her face would cross her eyes
 /// or brows. Then it falls to just above her brows, sweeps round them towards the nearer temple
@@ -43,15 +44,11 @@ public:
     /// Rows are measured from the bottom of the picture; those under the root lie behind it.
     float alongAt(float row) const;
     float rowAt(float along) const;
-    /// The point of the path `along` from the root, in the lock's parent.
-    Vec2 pointAt(float along) const { return frameAt(along).at; }
-    /// How wide the lock is drawn at a point of its path, in its parent.
-    float halfWidthAt(float along) const;
 
     /// Draws the rows of `picture` between two heights, across the whole width of its ink.
-    /// `toTarget` maps the lock's parent to where it is drawn.
-    void draw(Batcher& batcher, const Transform& toTarget, const Picture& picture, float fromRow,
-              float toRow, const QuadStyle& style) const;
+    /// `lockToTarget` is the lock's own transform to where it is drawn, as the game places it.
+    void draw(Batcher& batcher, const Transform& lockToTarget, const Picture& picture,
+              float fromRow, float toRow, const QuadStyle& style) const;
 
 private:
     /// A point of the path, with the way it runs there.
@@ -62,6 +59,8 @@ private:
     };
 
     Frame frameAt(float along) const;
+    /// About how far from its middle the lock is drawn at a point of its path, in its parent.
+    float halfWidthAt(float along) const;
     /// Bends the path round her eyes and brows if its straight line would cross them.
     void bendIfItCrossesHerEyes();
     /// The first point along the straight path where the lock would cover her eyes or brows, if
@@ -78,9 +77,9 @@ private:
     };
     Key key_{.size = {-1, -1}};
 
-    // The picture's rows from its bottom: under rootRow_ is what lies behind the root, drawn at the
-    // lock's own scale as a whole lock is; up to rootFadeTop_ the root's fade; from tipBottom_ the
-    // tip. Each part has its own scale along the path.
+    // The picture's rows from its bottom: under rootRow_ what lies behind the root, up to
+    // rootFadeTop_ the root's fade, from tipBottom_ the tip. Each part has its own scale along the
+    // path.
     float rootRow_ = 0;
     float behindScale_ = 0;
     float rootFadeTop_ = 0;
@@ -96,6 +95,8 @@ private:
     /// Where the path leaves the straight line, and the curve after it; empty while it is straight.
     /// Past its last point the path runs straight down.
     std::vector<Frame> bend_;
+    /// From the lock's parent, where a bent path lies, to the lock's own space.
+    Transform fromParent_;
 };
 
 } // namespace velvetine

@@ -53,7 +53,7 @@ const std::vector<OilSheen::Band>& OilSheen::bandsFor(float length) const {
     return bands_;
 }
 
-void OilSheen::draw(Batcher& batcher, const Transform& toTarget, const Picture& lock,
+void OilSheen::draw(Batcher& batcher, const Transform& lockToTarget, const Picture& lock,
                     const LockShape& shape, const QuadStyle& lockStyle) const {
     if (shape.length() < 1e-3f) {
         return;
@@ -63,7 +63,8 @@ void OilSheen::draw(Batcher& batcher, const Transform& toTarget, const Picture& 
     style.tint = lit(lockStyle.tint);
     for (const Band& band : bandsFor(shape.length())) {
         style.opacity = lockStyle.opacity * band.opacity / kOpaque;
-        shape.draw(batcher, toTarget, lock, shape.rowAt(band.from), shape.rowAt(band.to), style);
+        shape.draw(batcher, lockToTarget, lock, shape.rowAt(band.from), shape.rowAt(band.to),
+                   style);
     }
 }
 

@@ -15,7 +15,7 @@ class OilSheen {
 public:
     /// Adds the band over a lock laid out as `shape` says, along the same path. `lockStyle` is how
     /// the lock itself is drawn, with the colour it shows as its tint.
-    void draw(Batcher& batcher, const Transform& toTarget, const Picture& lock,
+    void draw(Batcher& batcher, const Transform& lockToTarget, const Picture& lock,
               const LockShape& shape, const QuadStyle& lockStyle) const;
 
 private:

@@ -24,17 +24,17 @@ void Batcher::begin(Vec2 viewSize) {
     batches_.clear();
 }
 
-Pixel Batcher::open(const Picture& picture, const QuadStyle& style) {
+Pixel Batcher::open(const Picture& picture, const QuadStyle& style, int quads) {
     const Pixel color = vertexColor(style);
     const bool covers = picture.opaque && color.a == kOpaque && style.blend == Blend::Normal;
     const Blend blend = covers ? Blend::Replace : style.blend;
 
     const Batch* open = batches_.empty() ? nullptr : &batches_.back();
     if (open == nullptr || open->texture != picture.texture.get() || open->blend != blend ||
-        open->material != style.material || open->quads == kMaxQuadsInBatch) {
+        open->material != style.material || open->quads + quads > kMaxQuadsInBatch) {
         batches_.push_back({picture.texture.get(), style.material, blend, vertices_.size(), 0});
     }
-    ++batches_.back().quads;
+    batches_.back().quads += quads;
     return color;
 }
 
@@ -50,26 +50,39 @@ void Batcher::add(const Picture& picture, const Transform& transform, const Quad
     }
 }
 
-void Batcher::add(const Picture& picture, const std::array<Corner, 4>& corners,
-                  const QuadStyle& style) {
-    if (!picture.texture || style.opacity == 0) {
+void Batcher::add(const Picture& picture, std::span<const Edge> strip, const QuadStyle& style) {
+    if (!picture.texture || style.opacity == 0 || strip.size() < 2) {
         return;
     }
-    Vec2 low = corners[0].at;
-    Vec2 high = corners[0].at;
-    for (const Corner& corner : corners) {
-        low = {std::min(low.x, corner.at.x), std::min(low.y, corner.at.y)};
-        high = {std::max(high.x, corner.at.x), std::max(high.y, corner.at.y)};
+    Vec2 low = strip.front()[0].at;
+    Vec2 high = low;
+    for (const Edge& edge : strip) {
+        for (const Corner& corner : edge) {
+            low = {std::min(low.x, corner.at.x), std::min(low.y, corner.at.y)};
+            high = {std::max(high.x, corner.at.x), std::max(high.y, corner.at.y)};
+        }
     }
     if (!Rect{low, high - low}.intersects(view_)) {
         return;
     }
-    const Pixel color = open(picture, style);
+    const auto pieces = static_cast<int>(strip.size() - 1);
+    // A strip longer than a batch holds goes into two.
+    if (pieces > kMaxQuadsInBatch) {
+        add(picture, strip.first(static_cast<std::size_t>(kMaxQuadsInBatch) + 1), style);
+        add(picture, strip.subspan(static_cast<std::size_t>(kMaxQuadsInBatch)), style);
+        return;
+    }
+    const Pixel color = open(picture, style, pieces);
     const Vec2 uvPerUnit = picture.uv.size / picture.ink.size;
-    for (const Corner& corner : corners) {
-        vertices_.push_back(
-            {corner.at, picture.uv.origin + (corner.ofPicture - picture.ink.origin) * uvPerUnit,
-             color});
+    const auto vertex = [&](const Corner& corner) {
+        return Vertex{corner.at,
+                      picture.uv.origin + (corner.ofPicture - picture.ink.origin) * uvPerUnit,
+                      color};
+    };
+    for (std::size_t i = 1; i < strip.size(); ++i) {
+        for (const Corner& corner : {strip[i - 1][0], strip[i - 1][1], strip[i][0], strip[i][1]}) {
+            vertices_.push_back(vertex(corner));
+        }
     }
 }
 

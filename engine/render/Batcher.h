@@ -6,6 +6,7 @@
 #include "engine/render/QuadStyle.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -44,18 +45,20 @@ public:
         Vec2 ofPicture;
         Vec2 at;
     };
-    /// Adds a four-sided piece of a picture, its corners given lower left, lower right, upper left,
-    /// upper right, each inside the picture's ink. A picture drawn bent is a strip of such pieces,
-    /// each sharing an edge with the next, so that nothing shows twice and nothing is left out.
-    void add(const Picture& picture, const std::array<Corner, 4>& corners, const QuadStyle& style);
+    /// Adds a picture drawn out of square, as a strip of four-sided pieces: each edge is where a
+    /// line across the picture goes, its left end first, and each piece lies between two edges that
+    /// follow each other, so that neighbours share their edge and nothing shows twice or is left
+    /// out. Every corner must lie inside the picture's ink.
+    using Edge = std::array<Corner, 2>;
+    void add(const Picture& picture, std::span<const Edge> strip, const QuadStyle& style);
 
     Vec2 viewSize() const { return view_.size; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    /// The colour of the quad that goes next into the batch for it, opened if need be.
-    Pixel open(const Picture& picture, const QuadStyle& style);
+    /// The colour of the quads that go next into the batch for them, opened if need be.
+    Pixel open(const Picture& picture, const QuadStyle& style, int quads = 1);
 
     Rect view_;
     std::vector<Vertex> vertices_;

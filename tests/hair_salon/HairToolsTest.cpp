@@ -71,7 +71,6 @@ protected:
         }
     }
 };
-using Strand = const HairStrand&;
 
 constexpr long kAllStrands = 224;
 constexpr const char* kBubble = "HV_ShampooBubble.png";
