@@ -188,6 +188,72 @@ TEST_F(HairTools, WetOrCombedDownAfterTheDryerHerHairLeavesHerEyesAndBrowsClear)
     EXPECT_EQ(hidden(), 0) << "combed";
 }
 
+TEST_F(HairTools, ALockHidesHerEyeWhereverItsBodyCrossesIt) {
+    // One lock alone, hung over her left eye, in every style, still and stirred, so that the eye
+    // lies under its upper part, halfway down and where it narrows to its tip. Wherever the lock is
+    // drawn, bar its anti-aliased edge, the eye must not show through it (it did near the tip).
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    const auto& face =
+        std::ranges::find(screenLayer().children(), SalonDepth::kFace, &Node::z)->get()->children();
+    const Node& leftEye = *face[static_cast<std::size_t>(FacePart::LeftEyeball)];
+    const Vec2 eye = screenLayer().toLocal(leftEye.parent()->toWorld(leftEye.position()));
+    const auto showEye = [&](bool shown) {
+        for (const FacePart part :
+             {FacePart::EyeWhite, FacePart::LeftEyeball, FacePart::Eyelash, FacePart::Eyelid}) {
+            face[static_cast<std::size_t>(part)]->setVisible(shown);
+        }
+    };
+    const Image bare = game->screenshot();
+    showEye(false);
+    const Image blank = game->screenshot();
+    HairStrand& lock = *hair().FrontHair()[0];
+    lock.setVisible(true);
+    lock.setRotation(HairStrand::kHangingDown);
+    lock.setLength(0.5f * POSY);
+    const float reach = 0.95f * lock.size().y * lock.length();
+    for (const std::string& picture : HairStrand::pictures()) {
+        lock.setPicture(picture);
+        for (const float along : {0.4f, 0.6f, 0.85f}) {
+            lock.setPosition(eye + Vec2{0, along * reach});
+            showEye(true);
+            const Image withEye = game->screenshot();
+            showEye(false);
+            const Image withoutEye = game->screenshot();
+            const PixelSize size = bare.size();
+            // Where the lock is drawn, and so is all round it.
+            const auto drawn = [&](int x, int y) {
+                for (int dy = -3; dy <= 3; ++dy) {
+                    for (int dx = -3; dx <= 3; ++dx) {
+                        const int u = std::clamp(x + dx, 0, size.width - 1);
+                        const int v = std::clamp(y + dy, 0, size.height - 1);
+                        if (difference(withEye.at(u, v), bare.at(u, v)) <= 8 &&
+                            difference(withoutEye.at(u, v), blank.at(u, v)) <= 8) {
+                            return false;
+                        }
+                    }
+                }
+                return true;
+            };
+            long underLock = 0;
+            long showing = 0;
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) {
+                    if (difference(bare.at(x, y), blank.at(x, y)) <= 8 || !drawn(x, y)) {
+                        continue;
+                    }
+                    ++underLock;
+                    showing += difference(withEye.at(x, y), withoutEye.at(x, y)) > 8 ? 1 : 0;
+                }
+            }
+            const std::string where = formatted("%s at %.2f", picture.c_str(), along);
+            EXPECT_GT(underLock, 300) << where;
+            EXPECT_EQ(showing, 0) << where;
+        }
+    }
+}
+
 TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
     // Squeezed to a few tenths of their length, soft curls fold into knots: no more than slivers
     // of them at the edges of the locks over them may show, at rest, and blown every way by the
