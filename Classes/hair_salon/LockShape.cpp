@@ -20,9 +20,9 @@ constexpr float kRootFadeRows = 18;
 /// would otherwise end round, than of a lock as long as her fringe, whose tips must still meet
 /// over her forehead. A lock this long or shorter is a stub, and one twice as long is not.
 constexpr float kMostForRoot = 0.15f;
-constexpr float kMostForTip = 0.38f;
+constexpr float kMostForTip = 0.33f;
 constexpr float kMostForATipOfAStub = 0.6f;
-constexpr float kStub = 40;
+constexpr float kStub = 50;
 /// Towards its point a tip is narrower than the body, but never thinner than this share of it.
 constexpr float kThinnestTip = 0.35f;
 
