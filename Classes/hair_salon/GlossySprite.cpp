@@ -42,11 +42,13 @@ Color GlossySprite::bodyOf(Color tint) {
         channel *= lift;
     }
     // A pure, bright one a little deeper and softer, as dyed hair is and paint is not; yellows and
-    // oranges keep their glow, which would turn olive.
+    // oranges keep their glow, which would turn olive, and a bright orange deepened as much as the
+    // others would look like the dark copper beside it.
     const float top = strongest * lift;
     const float purity =
         (top - std::ranges::min(body)) / top * (1 - std::min(body[0], body[1]) / top);
-    const float deeper = std::min(1.0f, (1 - 0.26f * purity) / top);
+    const bool warm = body[0] >= body[1] && body[1] >= body[2] && body[1] > 0.3f * body[0];
+    const float deeper = std::min(1.0f, (1 - (warm ? 0.08f : 0.26f) * purity) / top);
     const float grey = deeper * (0.3f * body[0] + 0.59f * body[1] + 0.11f * body[2]);
     const auto channel = [&](float value) {
         const float softened = value * deeper + (grey - value * deeper) * 0.12f * purity;

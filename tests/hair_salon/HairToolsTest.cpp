@@ -4,6 +4,8 @@
 #include "hair_salon/FaceParts.h"
 #include "hair_salon/SalonDepth.h"
 
+#include <cmath>
+
 namespace velvetine {
 namespace {
 
@@ -44,6 +46,44 @@ template <class Test> double shareOf(const Image& image, const Rect& area, Test 
 
 auto pointing(float degrees) {
     return [degrees](Strand strand) { return std::abs(strand.rotation() - degrees) < 0.01f; };
+}
+
+/// A colour in CIE L*a*b*, whose distances are about as far apart as colours look.
+std::array<float, 3> cieLab(Color c) {
+    const auto linear = [](std::uint8_t v) {
+        const float u = v / 255.0f;
+        return u <= 0.04045f ? u / 12.92f : std::pow((u + 0.055f) / 1.055f, 2.4f);
+    };
+    const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16 / 116.0f; };
+    const float x = f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.9505f);
+    const float y = f(0.2126f * r + 0.7152f * g + 0.0722f * b);
+    const float z = f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.089f);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+float apart(Color a, Color b) {
+    const auto [l1, a1, b1] = cieLab(a);
+    const auto [l2, a2, b2] = cieLab(b);
+    return std::hypot(l1 - l2, a1 - a2, b1 - b2);
+}
+
+/// The colour of an area, channel by channel its middle value.
+Color middleColourOf(const Image& image, const Rect& area) {
+    std::array<std::vector<std::uint8_t>, 3> channels;
+    for (int y = 0; y < area.size.y; ++y) {
+        for (int x = 0; x < area.size.x; ++x) {
+            const Pixel p = pixelAt(image, area.origin + PixelSize{x, y}.toVec2());
+            channels[0].push_back(p.r);
+            channels[1].push_back(p.g);
+            channels[2].push_back(p.b);
+        }
+    }
+    for (auto& channel : channels) {
+        std::ranges::nth_element(channel, channel.begin() + channel.size() / 2);
+    }
+    const std::size_t middle = channels[0].size() / 2;
+    return {channels[0][middle], channels[1][middle], channels[2][middle]};
 }
 
 TEST_F(HairTools, SheArrivesWithHerScalpCoveredAndHerEyesClear) {
@@ -416,6 +456,27 @@ TEST_F(HairTools, DyedHairKeepsItsLightAndShadeInEveryColour) {
         const std::string name = formatted("(%d, %d, %d)", colour.r, colour.g, colour.b);
         EXPECT_LT(darkest, 0.75f * own) << name << " has no shade";
         EXPECT_GT(lightest, own + 0.05f * (255 - own)) << name << " has no shine";
+    }
+}
+
+TEST_F(HairTools, EveryBottleDyesHerHairAColourOfItsOwn) {
+    // Drawn with their light and shade, two bottles' colours may come closer than they are in the
+    // bottles, but not so close that a child sees one colour twice: the bright orange and the dark
+    // copper once did.
+    const Rect crown{onScreen({290, 720}), {188, 133}};
+    std::vector<Color> drawn;
+    for (const Color colour : HairColourPalette) {
+        for (HairStrand* strand : hair().all()) {
+            strand->setTint(colour);
+        }
+        drawn.push_back(middleColourOf(game->screenshot(), crown));
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Color one = HairColourPalette[i], other = HairColourPalette[j];
+            EXPECT_GT(apart(drawn[i], drawn[j]), 0.5f * apart(one, other)) << formatted(
+                "(%d, %d, %d) and (%d, %d, %d)", one.r, one.g, one.b, other.r, other.g, other.b);
+        }
     }
 }
 
