@@ -27,11 +27,13 @@ constexpr float kLeastLean = 10 / kDegreesPerRadian;
 // The pictures (art/salon/crown.svg), in rows from the top: the outline and the light inside it,
 // never stretched; the body, stretched to the length needed; and the end, which fades, with the
 // root this far into it.
-constexpr int kOutlineRows = 40;
-constexpr int kBodyRows = 24;
+constexpr int kOutlineRows = 56;
+constexpr int kBodyRows = 8;
 constexpr int kEndRows = 26;
 constexpr float kRootInEnd = 8;
 constexpr float kShortest = kOutlineRows + kRootInEnd;
+/// A piece that points out further sideways than this lies at the side of her head.
+constexpr float kSideways = 0.7f;
 /// Where a piece's axis, the line from the root out to the outline, lies across each picture.
 constexpr float kPlainAxis = 24;
 /// The arch at the top of a plain piece falls this much from its middle to each side.
@@ -45,6 +47,9 @@ constexpr float kLightAndShade = 0.14f;
 constexpr float kOutwards = 0.35f;
 /// Roots closer than this are one root.
 constexpr float kSameRoot = 0.5f;
+/// Pieces whose roots are closer than this, turned less than this apart, look the same.
+constexpr float kTwinRoots = 5;
+constexpr float kTwinTurn = 4;
 
 Vec2 unit(Vec2 v) {
     const float size = std::hypot(v.x, v.y);
@@ -142,31 +147,44 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
             edge = meeting(line, root, outwards);
         }
         edge = edge - outwards * standingOut(line, edge, outwards);
-        pieces_.push_back({lock,
-                           {},
-                           edge,
-                           outwards,
-                           std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
-                           distance(edge, root),
-                           onHerLeft});
+        pieces_.push_back({.lock = lock,
+                           .edge = edge,
+                           .outwards = outwards,
+                           .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
+                           .reach = distance(edge, root),
+                           .onHerLeft = onHerLeft});
     }
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        for (std::size_t j = 0; j < pieces_.size(); ++j) {
-            const HairStrand* other = locks[j];
-            if (j != i && distance(other->position(), locks[i]->position()) < kSameRoot * units.x &&
-                (other->length() > locks[i]->length() ||
-                 (other->length() == locks[i]->length() && j > i))) {
-                pieces_[i].over.push_back(other);
+    for (Piece& piece : pieces_) {
+        for (const Piece& other : pieces_) {
+            if (&other != &piece &&
+                distance(other.lock->position(), piece.lock->position()) < kSameRoot * units.x) {
+                piece.rootMates.push_back(other.lock);
             }
         }
     }
     std::ranges::stable_sort(pieces_, {}, &Piece::reach);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        for (std::size_t j = 0; j < i && !pieces_[i].twin; ++j) {
+            const Piece& other = pieces_[j];
+            if (distance(other.edge - other.outwards * other.reach,
+                         piece.edge - piece.outwards * piece.reach) < kTwinRoots &&
+                std::abs(other.degrees - piece.degrees) < kTwinTurn &&
+                other.onHerLeft == piece.onHerLeft) {
+                pieces_[i].twin = j;
+            }
+        }
+    }
+    drawn_.resize(pieces_.size());
 }
 
-bool CrownHair::isShown(const Piece& piece) {
-    return piece.lock->isPresent() &&
-           std::ranges::none_of(piece.over, [&](const HairStrand* other) {
-               return other->isPresent() && other->length() >= piece.lock->length();
+bool CrownHair::isShown(const Piece& piece) const {
+    const HairStrand& lock = *piece.lock;
+    return lock.isPresent() && std::ranges::none_of(piece.rootMates, [&](const HairStrand* mate) {
+               // Of locks as long, the one drawn last, which lies on top.
+               return mate->isPresent() &&
+                      (mate->length() > lock.length() ||
+                       (mate->length() == lock.length() && mate->z() >= lock.z() && mate > &lock));
            });
 }
 
@@ -199,8 +217,10 @@ void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& p
                           .opacity = lock.opacity(),
                           .material = GlossySprite::glossMaterial()};
     const float across = piece.onHerLeft ? -1.0f : 1.0f;
-    // A root right under the outline takes a shorter piece, squeezed along its length.
-    const float squeeze = std::min(piece.reach / kShortest, 1.0f);
+    // A root right under the outline at the side of her head takes a shorter piece, squeezed
+    // along its length, which keeps off her face; elsewhere the piece reaches on past the root.
+    const float squeeze =
+        std::abs(piece.outwards.x) > kSideways ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
     const float stretch = std::max(piece.reach - kShortest, 0.0f);
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
@@ -233,18 +253,28 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
             beside = &piece;
         }
     }
+    // A twin adds nothing where the piece beside it is drawn in the same colour and look.
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        drawn_[i] = isShown(piece);
+        if (drawn_[i] && piece.twin && drawn_[*piece.twin]) {
+            const Piece& twin = pieces_[*piece.twin];
+            drawn_[i] = twin.lock->tint() != piece.lock->tint() ||
+                        leavesOutwards(twin) != leavesOutwards(piece);
+        }
+    }
     const auto isBesideParting = [&](const Piece& piece) {
         return std::ranges::find(besideParting, &piece) != besideParting.end();
     };
     // Those without an outline first, so that the outline of the rest lies over them.
-    for (const Piece& piece : pieces_) {
-        if (isShown(piece) && leavesOutwards(piece)) {
-            place(batcher, toSalon, piece, open_);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (drawn_[i] && leavesOutwards(pieces_[i])) {
+            place(batcher, toSalon, pieces_[i], open_);
         }
     }
-    for (const Piece& piece : pieces_) {
-        if (isShown(piece) && !leavesOutwards(piece) && !isBesideParting(piece)) {
-            place(batcher, toSalon, piece, plain_);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (drawn_[i] && !leavesOutwards(pieces_[i]) && !isBesideParting(pieces_[i])) {
+            place(batcher, toSalon, pieces_[i], plain_);
         }
     }
     for (const Piece* piece : besideParting) {

@@ -4,6 +4,7 @@
 #include "hair_salon/HairStrand.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,8 +30,11 @@ private:
     /// Where a lock's piece lies, in layout units, and which way it points.
     struct Piece {
         const HairStrand* lock;
-        /// The longer locks that grow from the same root, and those as long drawn over it.
-        std::vector<const HairStrand*> over;
+        /// The other locks that grow from the same root.
+        std::vector<const HairStrand*> rootMates;
+        /// An earlier piece so close beside it, and turned so nearly the same way, that when both
+        /// have the same colour and look this one adds nothing to it; or none.
+        std::optional<std::size_t> twin;
         Vec2 edge;     ///< Where it meets the outline.
         Vec2 outwards; ///< From the root to the outline, as a unit vector.
         float degrees; ///< The same, as a sprite's rotation.
@@ -46,8 +50,8 @@ private:
     };
 
     void draw(Batcher& batcher, const Transform& transform) const override;
-    /// Whether it has a lock, and no lock that hides this one at its root has a piece instead.
-    static bool isShown(const Piece& piece);
+    /// Whether it has a lock, and no longer lock at its root has a piece instead.
+    bool isShown(const Piece& piece) const;
     /// Whether its lock points out from her head, so that it carries on past the outline.
     static bool leavesOutwards(const Piece& piece);
     static void place(Batcher& batcher, const Transform& toSalon, const Piece& piece, Parts& parts);
@@ -58,6 +62,8 @@ private:
     mutable Parts plain_;
     mutable Parts parting_;
     mutable Parts open_;
+    /// Whether each piece is drawn this frame, in the order of the pieces.
+    mutable std::vector<bool> drawn_;
 };
 
 } // namespace velvetine
