@@ -35,10 +35,10 @@ constexpr float kShortest = kOutlineRows + kRootInEnd;
 /// A piece that points out further sideways than this lies at the side of her head.
 constexpr float kSideways = 0.7f;
 /// Where a piece's axis, the line from the root out to the outline, lies across each picture.
-constexpr float kPlainAxis = 24;
+constexpr float kPlainAxis = 20;
 /// The arch at the top of a plain piece falls this much from its middle to each side.
-constexpr float kArchHalfWidth = 24;
-constexpr float kArchDrop = 4;
+constexpr float kArchHalfWidth = 20;
+constexpr float kArchDrop = 3;
 constexpr float kPartingAxis = 8;
 /// The light comes from the upper left: the pieces that face it are lighter.
 constexpr Vec2 kLight{-0.6f, 0.8f};
@@ -48,8 +48,9 @@ constexpr float kOutwards = 0.35f;
 /// Roots closer than this are one root.
 constexpr float kSameRoot = 0.5f;
 /// Pieces whose roots are closer than this, turned less than this apart, look the same.
-constexpr float kTwinRoots = 5;
-constexpr float kTwinTurn = 4;
+constexpr float kTwinRoots = 10;
+constexpr float kTwinTurn = 6;
+constexpr float kTwinLength = 6;
 
 Vec2 unit(Vec2 v) {
     const float size = std::hypot(v.x, v.y);
@@ -96,6 +97,11 @@ Vec2 meeting(const std::vector<Vec2>& line, Vec2 root, Vec2 direction) {
         }
     }
     return nearest == std::numeric_limits<float>::max() ? root : root + direction * nearest;
+}
+
+/// Whether a piece at the side of her head, which keeps off her face.
+bool isSideways(Vec2 outwards) {
+    return std::abs(outwards.x) > kSideways;
 }
 
 /// Whether a point lies within the outline, the line closed along its foot.
@@ -163,15 +169,20 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         }
     }
     std::ranges::stable_sort(pieces_, {}, &Piece::reach);
+    // How far in from the outline each reaches before its end.
+    const auto length = [](const Piece& piece) {
+        return isSideways(piece.outwards) ? piece.reach : std::max(piece.reach, kShortest);
+    };
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
-        for (std::size_t j = 0; j < i && !pieces_[i].twin; ++j) {
+        for (std::size_t j = 0; j < i; ++j) {
             const Piece& other = pieces_[j];
             if (distance(other.edge - other.outwards * other.reach,
                          piece.edge - piece.outwards * piece.reach) < kTwinRoots &&
                 std::abs(other.degrees - piece.degrees) < kTwinTurn &&
+                std::abs(length(other) - length(piece)) < kTwinLength &&
                 other.onHerLeft == piece.onHerLeft) {
-                pieces_[i].twin = j;
+                pieces_[i].twins.push_back(j);
             }
         }
     }
@@ -220,7 +231,7 @@ void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& p
     // A root right under the outline at the side of her head takes a shorter piece, squeezed
     // along its length, which keeps off her face; elsewhere the piece reaches on past the root.
     const float squeeze =
-        std::abs(piece.outwards.x) > kSideways ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
+        isSideways(piece.outwards) ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
     const float stretch = std::max(piece.reach - kShortest, 0.0f);
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
@@ -256,12 +267,11 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
     // A twin adds nothing where the piece beside it is drawn in the same colour and look.
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
-        drawn_[i] = isShown(piece);
-        if (drawn_[i] && piece.twin && drawn_[*piece.twin]) {
-            const Piece& twin = pieces_[*piece.twin];
-            drawn_[i] = twin.lock->tint() != piece.lock->tint() ||
-                        leavesOutwards(twin) != leavesOutwards(piece);
-        }
+        drawn_[i] = isShown(piece) && std::ranges::none_of(piece.twins, [&](std::size_t j) {
+                        const Piece& twin = pieces_[j];
+                        return drawn_[j] && twin.lock->tint() == piece.lock->tint() &&
+                               leavesOutwards(twin) == leavesOutwards(piece);
+                    });
     }
     const auto isBesideParting = [&](const Piece& piece) {
         return std::ranges::find(besideParting, &piece) != besideParting.end();

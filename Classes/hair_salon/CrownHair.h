@@ -4,7 +4,6 @@
 #include "hair_salon/HairStrand.h"
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,9 +31,9 @@ private:
         const HairStrand* lock;
         /// The other locks that grow from the same root.
         std::vector<const HairStrand*> rootMates;
-        /// An earlier piece so close beside it, and turned so nearly the same way, that when both
-        /// have the same colour and look this one adds nothing to it; or none.
-        std::optional<std::size_t> twin;
+        /// The earlier pieces so close beside it, turned so nearly the same way and as long, that
+        /// where one of them is drawn in the same colour and look this one adds nothing to it.
+        std::vector<std::size_t> twins;
         Vec2 edge;     ///< Where it meets the outline.
         Vec2 outwards; ///< From the root to the outline, as a unit vector.
         float degrees; ///< The same, as a sprite's rotation.
