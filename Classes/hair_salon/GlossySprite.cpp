@@ -57,6 +57,10 @@ Color GlossySprite::bodyOf(Color tint) {
     return {channel(body[0]), channel(body[1]), channel(body[2])};
 }
 
+const Material* GlossySprite::glossMaterial() {
+    return &gloss();
+}
+
 GlossySprite::GlossySprite(PicturePtr picture) : Sprite(std::move(picture)) {
     // The program of the renderer that draws it now.
     gloss().program = &renderer().program("gloss_program", kGlossShader);

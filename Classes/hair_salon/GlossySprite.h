@@ -14,6 +14,8 @@ class GlossySprite : public Sprite {
 public:
     /// The colour that a grey of 70 % shows for a tint.
     static Color bodyOf(Color tint);
+    /// What they draw with, for a picture to be drawn as they are and in their draw call.
+    static const Material* glossMaterial();
 
     explicit GlossySprite(PicturePtr picture);
 

@@ -3,6 +3,7 @@
 #include "engine/files/Assets.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "hair_salon/CrownHair.h"
 #include "hair_salon/HairTool.h"
 #include "hair_salon/SalonDepth.h"
 
@@ -22,6 +23,8 @@ constexpr Vec2 kCropCentre = layout(384, 700);
 std::vector<std::string> Hair::pictures() {
     std::vector<std::string> names = HairStrand::pictures();
     names.emplace_back(kCroppedHair);
+    names.insert(names.end(),
+                 {CrownHair::kPicture, CrownHair::kPartingPicture, CrownHair::kOpenPicture});
     return names;
 }
 
@@ -48,6 +51,8 @@ Hair::Hair(Node& salon)
         grow(HairStrand::Side::Back, HairSalonViewConfig::PositionOfBackHair(i),
              SalonDepth::kBackHair);
     }
+    // Over every front strand, however the dryer stacks them.
+    salon.add(std::make_shared<CrownHair>(FrontHair()), SalonDepth::kCrown);
     isBackHairStraight.fill(HairStyle::Straight);
 
     BlowerMethod(kAboveHerHead);

@@ -11,6 +11,7 @@ inline constexpr int kBursts = 500;
 inline constexpr int kButtons = 1000;
 /// A front strand lies at this depth less its distance from the dryer.
 inline constexpr int kNearestHair = 1800;
+inline constexpr int kCrown = kNearestHair + 1;
 inline constexpr int kDrops = 6002;
 inline constexpr int kBubbles = 6003;
 inline constexpr int kPanel = 6009;

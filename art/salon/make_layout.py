@@ -71,7 +71,7 @@ TEMPLE_LOCKS = 3
 # The long locks grow from the sides of her head, from her temples down to the tops of her ears: far enough out that,
 # hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529).
 SIDE_X = (208, 560)
-SIDE_SPAN = (646, 744)
+SIDE_SPAN = (646, 754)
 
 # The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
 # their roots; from the top they give her hair its rounded outline.

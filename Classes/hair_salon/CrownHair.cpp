@@ -1,0 +1,297 @@
+#include "hair_salon/CrownHair.h"
+
+#include "engine/render/Batcher.h"
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace velvetine {
+namespace {
+
+// The outline of her hair, in layout units: a full dome, rounder than an ellipse, a little outside
+// the highest roots and the tops of the long locks at her sides, so that every root end lies
+// within it; below its middle it runs straight down. At the parting it dips a little.
+constexpr Vec2 kCentre{384, 652};
+constexpr Vec2 kRadii{204, 244};
+constexpr float kRoundness = 2.6f;
+constexpr float kStraightDown = 300;
+/// Her parting. The pieces on each side lean away from it, at least this much.
+constexpr float kParting = 421;
+constexpr float kPartingDip = 7;
+constexpr float kPartingWidth = 10;
+constexpr float kLeastLean = 10 / kDegreesPerRadian;
+
+// The pictures (art/salon/crown.svg), in rows from the top: the outline and the light inside it,
+// never stretched; the body, stretched to the length needed; and the end, which fades, with the
+// root this far into it.
+constexpr int kOutlineRows = 56;
+constexpr int kBodyRows = 8;
+constexpr int kEndRows = 26;
+constexpr float kRootInEnd = 8;
+constexpr float kShortest = kOutlineRows + kRootInEnd;
+/// A piece that points out further sideways than this lies at the side of her head.
+constexpr float kSideways = 0.7f;
+/// Where a piece's axis, the line from the root out to the outline, lies across each picture.
+constexpr float kPlainAxis = 20;
+/// The arch at the top of a plain piece falls this much from its middle to each side.
+constexpr float kArchHalfWidth = 20;
+constexpr float kArchDrop = 3;
+constexpr float kPartingAxis = 8;
+/// The light comes from the upper left: the pieces that face it are lighter.
+constexpr Vec2 kLight{-0.6f, 0.8f};
+constexpr float kLightAndShade = 0.14f;
+/// A lock turned less than about 70 degrees from the way its piece points leaves her head.
+constexpr float kOutwards = 0.35f;
+/// Roots closer than this are one root.
+constexpr float kSameRoot = 0.5f;
+/// Pieces whose roots are closer than this, turned less than this apart, look the same.
+constexpr float kTwinRoots = 10;
+constexpr float kTwinTurn = 6;
+constexpr float kTwinLength = 6;
+
+Vec2 unit(Vec2 v) {
+    const float size = std::hypot(v.x, v.y);
+    return size > 0 ? v / size : Vec2{0, 1};
+}
+
+/// The outline as a line of points, from low on her right over the top to low on her left.
+std::vector<Vec2> outline() {
+    constexpr int kSteps = 1800;
+    std::vector<Vec2> points{kCentre + Vec2{kRadii.x, -kStraightDown}};
+    for (int i = 0; i <= kSteps; ++i) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
+        const auto bulge = [](float c) {
+            return std::copysign(std::pow(std::abs(c), 2 / kRoundness), c);
+        };
+        Vec2 point = kCentre + kRadii * Vec2{bulge(std::cos(angle)), bulge(std::sin(angle))};
+        const float fromParting = (point.x - kParting) / kPartingWidth;
+        point.y -= kPartingDip * std::exp(-fromParting * fromParting);
+        points.push_back(point);
+    }
+    points.push_back(kCentre + Vec2{-kRadii.x, -kStraightDown});
+    return points;
+}
+
+Vec2 nearestOn(const std::vector<Vec2>& line, Vec2 point) {
+    return *std::ranges::min_element(line, {}, [&](Vec2 p) { return distance(p, point); });
+}
+
+/// Where the ray from `root` along `direction` first meets the line; `root` if it never does.
+Vec2 meeting(const std::vector<Vec2>& line, Vec2 root, Vec2 direction) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Vec2 p = line[i - 1];
+        const Vec2 q = line[i] - p;
+        const float det = q.x * direction.y - q.y * direction.x;
+        if (std::abs(det) < 1e-6f) {
+            continue;
+        }
+        const Vec2 r = p - root;
+        const float along = (q.x * r.y - q.y * r.x) / det;
+        const float share = (direction.x * r.y - direction.y * r.x) / det;
+        if (along >= 0 && share >= 0 && share <= 1) {
+            nearest = std::min(nearest, along);
+        }
+    }
+    return nearest == std::numeric_limits<float>::max() ? root : root + direction * nearest;
+}
+
+/// Whether a piece at the side of her head, which keeps off her face.
+bool isSideways(Vec2 outwards) {
+    return std::abs(outwards.x) > kSideways;
+}
+
+/// Whether a point lies within the outline, the line closed along its foot.
+bool isWithin(const std::vector<Vec2>& line, Vec2 point) {
+    bool within = false;
+    for (std::size_t i = 0, j = line.size() - 1; i < line.size(); j = i++) {
+        const Vec2 a = line[i];
+        const Vec2 b = line[j];
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) {
+            within = !within;
+        }
+    }
+    return within;
+}
+
+/// How far the arch at the top of a piece whose top is at `edge` reaches out past the outline at
+/// its highest: a piece that leans more than her head turns there stands out at one corner.
+float standingOut(const std::vector<Vec2>& line, Vec2 edge, Vec2 outwards) {
+    const Vec2 across{outwards.y, -outwards.x};
+    float most = 0;
+    for (float u = -kArchHalfWidth; u <= kArchHalfWidth; u += 2) {
+        const float share = u / kArchHalfWidth;
+        const Vec2 point = edge + across * u - outwards * (kArchDrop * share * share);
+        if (!isWithin(line, point)) {
+            most = std::max(most, distance(point, nearestOn(line, point)));
+        }
+    }
+    return most;
+}
+
+} // namespace
+
+CrownHair::CrownHair(std::span<HairStrand* const> locks)
+    : plain_{.whole = textures().load(kPicture), .axis = kPlainAxis},
+      parting_{.whole = textures().load(kPartingPicture), .axis = kPartingAxis},
+      open_{.whole = textures().load(kOpenPicture), .axis = kPlainAxis} {
+    const Vec2 units = layout(1, 1);
+    const std::vector<Vec2> line = outline();
+    for (const HairStrand* lock : locks) {
+        const Vec2 root = lock->position() / units;
+        const bool onHerLeft = root.x < kParting;
+        // The way her head faces where the outline comes nearest.
+        Vec2 edge = nearestOn(line, root);
+        Vec2 outwards = unit(edge - root);
+        const float side = onHerLeft ? -1.0f : 1.0f;
+        if (outwards.x * side < std::sin(kLeastLean)) {
+            outwards = {side * std::sin(kLeastLean), std::cos(kLeastLean)};
+            edge = meeting(line, root, outwards);
+        }
+        edge = edge - outwards * standingOut(line, edge, outwards);
+        pieces_.push_back({.lock = lock,
+                           .edge = edge,
+                           .outwards = outwards,
+                           .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
+                           .reach = distance(edge, root),
+                           .onHerLeft = onHerLeft});
+    }
+    for (Piece& piece : pieces_) {
+        for (const Piece& other : pieces_) {
+            if (&other != &piece &&
+                distance(other.lock->position(), piece.lock->position()) < kSameRoot * units.x) {
+                piece.rootMates.push_back(other.lock);
+            }
+        }
+    }
+    std::ranges::stable_sort(pieces_, {}, &Piece::reach);
+    // How far in from the outline each reaches before its end.
+    const auto length = [](const Piece& piece) {
+        return isSideways(piece.outwards) ? piece.reach : std::max(piece.reach, kShortest);
+    };
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Piece& other = pieces_[j];
+            if (distance(other.edge - other.outwards * other.reach,
+                         piece.edge - piece.outwards * piece.reach) < kTwinRoots &&
+                std::abs(other.degrees - piece.degrees) < kTwinTurn &&
+                std::abs(length(other) - length(piece)) < kTwinLength &&
+                other.onHerLeft == piece.onHerLeft) {
+                pieces_[i].twins.push_back(j);
+            }
+        }
+    }
+    drawn_.resize(pieces_.size());
+}
+
+bool CrownHair::isShown(const Piece& piece) const {
+    const HairStrand& lock = *piece.lock;
+    return lock.isPresent() && std::ranges::none_of(piece.rootMates, [&](const HairStrand* mate) {
+               // Of locks as long, the one drawn last, which lies on top.
+               return mate->isPresent() &&
+                      (mate->length() > lock.length() ||
+                       (mate->length() == lock.length() && mate->z() >= lock.z() && mate > &lock));
+           });
+}
+
+bool CrownHair::leavesOutwards(const Piece& piece) {
+    const float turn = piece.lock->rotation() / kDegreesPerRadian;
+    return std::sin(turn) * piece.outwards.x + std::cos(turn) * piece.outwards.y > kOutwards;
+}
+
+void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& piece,
+                      Parts& parts) {
+    const Picture& whole = *parts.whole;
+    if (whole.texture == nullptr) {
+        return;
+    }
+    if (parts.cut[0].texture != whole.texture) {
+        const int width = static_cast<int>(whole.size.x);
+        parts.cut = {whole.region({0, 0, {width, kOutlineRows}}),
+                     whole.region({0, kOutlineRows, {width, kBodyRows}}),
+                     whole.region({0, kOutlineRows + kBodyRows, {width, kEndRows}})};
+    }
+    const auto& [outline, body, end] = parts.cut;
+    const HairStrand& lock = *piece.lock;
+    const Color colour = GlossySprite::bodyOf(lock.tint());
+    const float light =
+        1 + kLightAndShade * (piece.outwards.x * kLight.x + piece.outwards.y * kLight.y);
+    const auto lit = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::min(std::lround(channel * light), 255L));
+    };
+    const QuadStyle style{.tint = {lit(colour.r), lit(colour.g), lit(colour.b)},
+                          .opacity = lock.opacity(),
+                          .material = GlossySprite::glossMaterial()};
+    const float across = piece.onHerLeft ? -1.0f : 1.0f;
+    // A root right under the outline at the side of her head takes a shorter piece, squeezed
+    // along its length, which keeps off her face; elsewhere the piece reaches on past the root.
+    const float squeeze =
+        isSideways(piece.outwards) ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
+    const float stretch = std::max(piece.reach - kShortest, 0.0f);
+    const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
+        if (part.texture == nullptr) {
+            return;
+        }
+        const Vec2 at = piece.edge - piece.outwards * fromEdge;
+        batcher.add(part,
+                    toSalon * Transform::placing(at, piece.degrees, {across, lengthScale},
+                                                 {parts.axis, part.size.y}),
+                    style);
+    };
+    add(outline, 0, squeeze);
+    if (stretch > 0) {
+        add(body, kOutlineRows, stretch / kBodyRows);
+    }
+    add(end, kOutlineRows * squeeze + stretch, squeeze);
+}
+
+void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
+    const Vec2 units = layout(1, 1);
+    const Transform toSalon = transform * Transform{{units.x, 0}, {0, units.y}, {}};
+    // On each side the piece nearest the parting shades it, over the rest.
+    std::array<const Piece*, 2> besideParting{};
+    const auto fromParting = [](const Piece& piece) {
+        return std::abs(piece.edge.x - piece.outwards.x * piece.reach - kParting);
+    };
+    for (const Piece& piece : pieces_) {
+        const Piece*& beside = besideParting[piece.onHerLeft ? 0 : 1];
+        if (isShown(piece) && (beside == nullptr || fromParting(piece) < fromParting(*beside))) {
+            beside = &piece;
+        }
+    }
+    // A twin adds nothing where the piece beside it is drawn in the same colour and look.
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        drawn_[i] = isShown(piece) && std::ranges::none_of(piece.twins, [&](std::size_t j) {
+                        const Piece& twin = pieces_[j];
+                        return drawn_[j] && twin.lock->tint() == piece.lock->tint() &&
+                               leavesOutwards(twin) == leavesOutwards(piece);
+                    });
+    }
+    const auto isBesideParting = [&](const Piece& piece) {
+        return std::ranges::find(besideParting, &piece) != besideParting.end();
+    };
+    // Those without an outline first, so that the outline of the rest lies over them.
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (drawn_[i] && leavesOutwards(pieces_[i])) {
+            place(batcher, toSalon, pieces_[i], open_);
+        }
+    }
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (drawn_[i] && !leavesOutwards(pieces_[i]) && !isBesideParting(pieces_[i])) {
+            place(batcher, toSalon, pieces_[i], plain_);
+        }
+    }
+    for (const Piece* piece : besideParting) {
+        if (piece != nullptr && !leavesOutwards(*piece)) {
+            place(batcher, toSalon, *piece, parting_);
+        }
+    }
+}
+
+} // namespace velvetine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "hair_salon/HairStrand.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace velvetine {
+
+/// The hair over her crown: one piece for each lock in front, laid from the outline of her hair
+/// down past the lock's root and turned along her head, not along the lock. Side by side the pieces
+/// make one smooth dome with an inked edge, parted where her hair parts, and whichever way a lock
+/// is blown or combed its root end lies under them. A lock cut off or shaved has none, so a shave
+/// shows her cropped hair. Each piece takes its lock's colour, through the locks' own shader, in
+/// their draw call. It is a picture and nothing more: no touch meets it.
+class CrownHair : public Node {
+public:
+    static constexpr const char* kPicture = "HV_Crown_Hair.png";
+    /// The piece on each side of the parting, which shades it.
+    static constexpr const char* kPartingPicture = "HV_Crown_Parting.png";
+    /// The piece of a lock that leaves her head outwards, which has no outline.
+    static constexpr const char* kOpenPicture = "HV_Crown_Open.png";
+
+    explicit CrownHair(std::span<HairStrand* const> locks);
+
+private:
+    /// Where a lock's piece lies, in layout units, and which way it points.
+    struct Piece {
+        const HairStrand* lock;
+        /// The other locks that grow from the same root.
+        std::vector<const HairStrand*> rootMates;
+        /// The earlier pieces so close beside it, turned so nearly the same way and as long, that
+        /// where one of them is drawn in the same colour and look this one adds nothing to it.
+        std::vector<std::size_t> twins;
+        Vec2 edge;     ///< Where it meets the outline.
+        Vec2 outwards; ///< From the root to the outline, as a unit vector.
+        float degrees; ///< The same, as a sprite's rotation.
+        float reach;   ///< From the outline to the root.
+        bool onHerLeft;
+    };
+
+    /// A picture cut into the outline, the body that stretches and the end that fades.
+    struct Parts {
+        PicturePtr whole;
+        float axis;
+        std::array<Picture, 3> cut;
+    };
+
+    void draw(Batcher& batcher, const Transform& transform) const override;
+    /// Whether it has a lock, and no longer lock at its root has a piece instead.
+    bool isShown(const Piece& piece) const;
+    /// Whether its lock points out from her head, so that it carries on past the outline.
+    static bool leavesOutwards(const Piece& piece);
+    static void place(Batcher& batcher, const Transform& toSalon, const Piece& piece, Parts& parts);
+
+    /// Drawn in this order, the longest last, so that the short ones right under the outline,
+    /// which are squeezed, lie under the others.
+    std::vector<Piece> pieces_;
+    mutable Parts plain_;
+    mutable Parts parting_;
+    mutable Parts open_;
+    /// Whether each piece is drawn this frame, in the order of the pieces.
+    mutable std::vector<bool> drawn_;
+};
+
+} // namespace velvetine

@@ -1,0 +1,103 @@
+#include "tests/hair_salon/SalonTest.h"
+
+#include "hair_salon/SalonDepth.h"
+
+namespace velvetine {
+namespace {
+
+using CrownHair = SalonTest;
+
+bool isBrown(Pixel p) {
+    return p.r > p.b + 50 && p.r > p.g + 30 && p.g > p.b;
+}
+bool isPurple(Pixel p) {
+    return p.b > p.g + 60 && p.r > p.g + 40;
+}
+
+/// The share of an area of the salon's layer whose pixels pass a test.
+template <class Test> double shareOf(const Image& image, Vec2 from, Vec2 to, Test test) {
+    int passed = 0;
+    int all = 0;
+    for (float y = from.y; y <= to.y; ++y) {
+        for (float x = from.x; x <= to.x; ++x) {
+            passed += test(pixelAt(image, screenLayer().toWorld({x, y}))) ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<double>(passed) / all;
+}
+
+Node& crown() {
+    return **std::ranges::find(screenLayer().children(), SalonDepth::kCrown, &Node::z);
+}
+
+TEST_F(CrownHair, AfterTheDryerAndTheCombHerCrownKeepsOneSmoothOutline) {
+    // Blown every way, then combed down in strokes side by side: each lock hangs from its own
+    // root, and the roots lie at many heights over her crown.
+    pick("HV_Panel_Dryer.png");
+    game->down({140, 850});
+    Vec2 finger{140, 850};
+    for (int row = 0; row < 6; ++row) {
+        const Vec2 across{row % 2 == 0 ? 620.0f : 140.0f, finger.y};
+        game->slide(finger, across, 48);
+        finger = across;
+        if (row < 5) {
+            game->slide(finger, finger - Vec2{0, 90}, 48);
+            finger = finger - Vec2{0, 90};
+        }
+    }
+    game->up(finger);
+    game->wait(2);
+    pick("HV_Panel_Comb.png");
+    for (float x = 140; x <= 620; x += 30) {
+        game->drag({x, 880}, {x, 300}, 29);
+        game->wait(0.2);
+    }
+    game->wait(1.5);
+
+    // The highest hair in each column across her crown, between the tops of her ears.
+    const Image shot = game->screenshot();
+    std::vector<float> tops;
+    for (float x = 232; x <= 536; ++x) {
+        float y = 960;
+        while (y > 700 && !isBrown(pixelAt(shot, onScreen({x, y})))) {
+            --y;
+        }
+        ASSERT_GT(y, 740) << "no hair over her crown at " << x;
+        tops.push_back(onScreen({x, y}).y);
+    }
+    float steepest = 0;
+    float where = 0;
+    for (std::size_t i = 1; i < tops.size(); ++i) {
+        if (std::abs(tops[i] - tops[i - 1]) > steepest) {
+            steepest = std::abs(tops[i] - tops[i - 1]);
+            where = 232 + static_cast<float>(i);
+        }
+    }
+    EXPECT_LE(steepest, 3) << "a step in the outline of her hair at " << where;
+}
+
+TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
+    // Purple over the locks of her right side only: the crown over them turns purple and the
+    // crown on her left, like her cropped hair, stays brown.
+    turnPages(4);
+    game->tap(spritesOf(*game, "HV_Color_Bottle_Part2.png").at(1).at);
+    for (float y = 720; y <= 860; y += 20) {
+        drag({250, y}, {330, y});
+    }
+    const Image dyed = game->screenshot();
+    EXPECT_GT(shareOf(dyed, {262, 850}, {300, 862}, isPurple), 0.8);
+    EXPECT_GT(shareOf(dyed, {452, 858}, {500, 870}, isBrown), 0.95);
+
+    // Cut to stubble all over, she has no crown: only her cropped hair shows.
+    pick("HV_Panel_Trimmer.png");
+    sweep(7);
+    ASSERT_GT(strands(&HairStrand::isStubble), 100);
+    ASSERT_EQ(strands([](const HairStrand& s) { return s.isFront() && s.isPresent(); }), 0);
+    const Image trimmed = game->screenshot();
+    crown().setVisible(false);
+    EXPECT_EQ(changedShare(trimmed, game->screenshot(), {{}, kWindowSize}, 0), 0);
+}
+
+} // namespace
+} // namespace velvetine
