@@ -27,10 +27,6 @@ template <class Test> double shareOf(const Image& image, Vec2 from, Vec2 to, Tes
     return static_cast<double>(passed) / all;
 }
 
-Node& crown() {
-    return **std::ranges::find(screenLayer().children(), SalonDepth::kCrown, &Node::z);
-}
-
 TEST_F(CrownHair, AfterTheDryerAndTheCombHerCrownKeepsOneSmoothOutline) {
     // Blown every way, then combed down in strokes side by side: each lock hangs from its own
     // root, and the roots lie at many heights over her crown.

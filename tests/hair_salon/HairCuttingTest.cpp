@@ -363,6 +363,8 @@ TEST_F(HairCutting, ALockCutShortStillEndsInATaperedTip) {
     for (HairStrand* strand : hair().all()) {
         strand->setVisible(strand == &lock);
     }
+    // The lock alone: the crown over its root comes and goes with it.
+    crown().setVisible(false);
     lock.setTint(HairColourPalette[2]);
     pick(kScissors);
     drag({150, 690}, {260, 690});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hair_salon/HairSalon.h"
+#include "hair_salon/SalonDepth.h"
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ protected:
             hair().all(), [&](const HairStrand* s) { return std::invoke(condition, *s); });
     }
     static Vec2 onScreen(Vec2 point) { return screenLayer().toWorld(point); }
+    /// The crown drawn over the roots of her locks.
+    static Node& crown() {
+        return **std::ranges::find(screenLayer().children(), SalonDepth::kCrown, &Node::z);
+    }
     static std::vector<std::string> loops() { return audio().playingLoops(); }
 
     /// Drags, and keeps the finger down.
