@@ -22,11 +22,12 @@ constexpr float kStraightDown = 300;
 constexpr float kParting = 421;
 constexpr float kPartingDip = 7;
 constexpr float kPartingWidth = 10;
-constexpr float kLeastLean = 10 / kDegreesPerRadian;
+constexpr float kLeastLean = 7 / kDegreesPerRadian;
 
-// The pictures (art/salon/crown.svg), in rows from the top: the outline and the light inside it,
-// never stretched; the body, stretched to the length needed; and the end, which fades, with the
-// root this far into it.
+// The pictures (art/salon/crown.svg), each piece this wide, in rows from the top: the outline and
+// the light inside it, never stretched; the body, stretched to the length needed; and the end,
+// which fades, with the root this far into it.
+constexpr int kPieceWidth = 40;
 constexpr int kOutlineRows = 56;
 constexpr int kBodyRows = 8;
 constexpr int kEndRows = 26;
@@ -211,12 +212,16 @@ void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& p
         return;
     }
     if (parts.cut[0].texture != whole.texture) {
-        const int width = static_cast<int>(whole.size.x);
-        parts.cut = {whole.region({0, 0, {width, kOutlineRows}}),
-                     whole.region({0, kOutlineRows, {width, kBodyRows}}),
-                     whole.region({0, kOutlineRows + kBodyRows, {width, kEndRows}})};
+        const auto cut = [&](int left) {
+            return std::array{
+                whole.region({left, 0, {kPieceWidth, kOutlineRows}}),
+                whole.region({left, kOutlineRows, {kPieceWidth, kBodyRows}}),
+                whole.region({left, kOutlineRows + kBodyRows, {kPieceWidth, kEndRows}})};
+        };
+        parts.cut = cut(0);
+        parts.side = whole.size.x >= 2 * kPieceWidth ? cut(kPieceWidth) : parts.cut;
     }
-    const auto& [outline, body, end] = parts.cut;
+    const auto& [outline, body, end] = isSideways(piece.outwards) ? parts.side : parts.cut;
     const HairStrand& lock = *piece.lock;
     const Color colour = GlossySprite::bodyOf(lock.tint());
     const float light =

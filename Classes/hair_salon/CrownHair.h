@@ -41,11 +41,13 @@ private:
         bool onHerLeft;
     };
 
-    /// A picture cut into the outline, the body that stretches and the end that fades.
+    /// A picture cut into the outline, the body that stretches and the end that fades; the plain
+    /// one holds a second piece beside the first, for the sides of her head.
     struct Parts {
         PicturePtr whole;
         float axis;
         std::array<Picture, 3> cut;
+        std::array<Picture, 3> side;
     };
 
     void draw(Batcher& batcher, const Transform& transform) const override;
