@@ -73,6 +73,31 @@ TEST_F(CrownHair, AfterTheDryerAndTheCombHerCrownKeepsOneSmoothOutline) {
     EXPECT_LE(steepest, 3) << "a step in the outline of her hair at " << where;
 }
 
+TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
+    // The tops of the long locks at her sides, under her crown. Hair that hangs there changes
+    // little from one row to the next and much from strand to strand; pieces that lie across the
+    // locks, their strands and light running sideways, stripe it like a rolled tube.
+    const Image shot = game->screenshot();
+    const auto lightnessAt = [&](float x, float y) {
+        const Pixel p = pixelAt(shot, onScreen({x, y}));
+        return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+    };
+    for (const float left : {182.0f, 558.0f}) {
+        float down = 0;
+        float across = 0;
+        int steps = 0;
+        for (float y = 652; y < 772; ++y) {
+            for (float x = left; x < left + 30; ++x) {
+                down += std::abs(lightnessAt(x, y) - lightnessAt(x, y + 1));
+                across += std::abs(lightnessAt(x, y) - lightnessAt(x + 1, y));
+                ++steps;
+            }
+        }
+        EXPECT_LT(down / steps, 2.1f) << "bands across the hair at x " << left;
+        EXPECT_GT(across, 3 * down) << "no strands down the hair at x " << left;
+    }
+}
+
 TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     // Purple over the locks of her right side only: the crown over them turns purple and the
     // crown on her left, like her cropped hair, stays brown.
