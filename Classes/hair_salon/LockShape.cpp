@@ -225,14 +225,24 @@ float LockShape::firstCoveringPoint() const {
         return -1;
     }
     const Vec2 across = acrossOf(heading_);
-    for (float along = 0;; along = std::min(along + kCheckStep, length_)) {
+    // Past the corner of her eyes and brows furthest from the root, no more of it can meet them.
+    float furthest = 0;
+    for (const Rect& zone : {eyes, brows}) {
+        for (const Vec2 corner :
+             {zone.origin, zone.origin + zone.size, Vec2{zone.left(), zone.top()},
+              Vec2{zone.right(), zone.bottom()}}) {
+            furthest = std::max(furthest, std::hypot(corner.x - root.x, corner.y - root.y));
+        }
+    }
+    const float searched = std::min(length_, furthest + bodyHalfWidth_);
+    for (float along = 0;; along = std::min(along + kCheckStep, searched)) {
         const Vec2 middle = root + heading_ * along;
         const Vec2 side = across * halfWidthAt(along);
         if (meets(middle - side, middle + side, eyes) ||
             meets(middle - side, middle + side, brows)) {
             return along;
         }
-        if (along >= length_) {
+        if (along >= searched) {
             return -1;
         }
     }
@@ -240,7 +250,9 @@ float LockShape::firstCoveringPoint() const {
 
 void LockShape::bendIfItCrossesHerEyes() {
     bend_.clear();
-    if (!key_.placement.overHerFace || length_ <= 0 || heading_.y > kMostlyUpwards) {
+    // A lock with no length, or none that a number can say, stays straight: it can hide nothing.
+    if (!key_.placement.overHerFace || !(length_ > 0) || !std::isfinite(length_) ||
+        !std::isfinite(heading_.x) || !std::isfinite(heading_.y) || heading_.y > kMostlyUpwards) {
         return;
     }
     const float covering = firstCoveringPoint();

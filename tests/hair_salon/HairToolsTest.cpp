@@ -5,6 +5,7 @@
 #include "hair_salon/SalonDepth.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velvetine {
 namespace {
@@ -260,6 +261,21 @@ TEST_F(HairTools, GrownLongByTheOilHerFringeSweepsAsideOffHerEyes) {
     showerStraightDown();
     EXPECT_EQ(strands(pointing(HairStrand::kHangingDown)), kAllStrands);
     EXPECT_EQ(hiddenShareOfHerEyesAndBrows(), 0) << "wet";
+}
+
+TEST_F(HairTools, ALockOfAnyLengthOrTurnIsDrawnAndStillMissesHerEyes) {
+    // No tool grows a lock past about its full length, but drawing one must not depend on that:
+    // far longer, it still sweeps round her eyes, and with no turn a number can say it is drawn
+    // at all rather than hanging the frame.
+    HairStrand& lock = *hair().FrontHair()[60];
+    lock.setRotation(HairStrand::kHangingDown);
+    lock.setLength(1e9f);
+    game->wait(0.1);
+    EXPECT_EQ(hiddenShareOfHerEyesAndBrows(), 0);
+    lock.setRotation(std::numeric_limits<float>::quiet_NaN());
+    const long frame = game->frame();
+    game->wait(0.1);
+    EXPECT_GT(game->frame(), frame);
 }
 
 TEST_F(HairTools, ALockHidesHerEyeWhereverItsBodyCrossesIt) {
