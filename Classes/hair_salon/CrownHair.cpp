@@ -142,7 +142,8 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
       open_{.whole = textures().load(kOpenPicture), .axis = kPlainAxis} {
     const Vec2 units = layout(1, 1);
     const std::vector<Vec2> line = outline();
-    for (const HairStrand* lock : locks) {
+    for (std::size_t order = 0; order < locks.size(); ++order) {
+        const HairStrand* lock = locks[order];
         const Vec2 root = lock->position() / units;
         const bool onHerLeft = root.x < kParting;
         // The way her head faces where the outline comes nearest.
@@ -155,6 +156,7 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         }
         edge = edge - outwards * standingOut(line, edge, outwards);
         pieces_.push_back({.lock = lock,
+                           .order = order,
                            .edge = edge,
                            .outwards = outwards,
                            .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
@@ -165,7 +167,7 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         for (const Piece& other : pieces_) {
             if (&other != &piece &&
                 distance(other.lock->position(), piece.lock->position()) < kSameRoot * units.x) {
-                piece.rootMates.push_back(other.lock);
+                piece.rootMates.push_back({other.lock, other.order});
             }
         }
     }
@@ -192,11 +194,12 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
 
 bool CrownHair::isShown(const Piece& piece) const {
     const HairStrand& lock = *piece.lock;
-    return lock.isPresent() && std::ranges::none_of(piece.rootMates, [&](const HairStrand* mate) {
+    return lock.isPresent() && std::ranges::none_of(piece.rootMates, [&](const Lock& mate) {
                // Of locks as long, the one drawn last, which lies on top.
-               return mate->isPresent() &&
-                      (mate->length() > lock.length() ||
-                       (mate->length() == lock.length() && mate->z() >= lock.z() && mate > &lock));
+               const HairStrand& other = *mate.strand;
+               return other.isPresent() && (other.length() > lock.length() ||
+                                            (other.length() == lock.length() &&
+                                             other.z() >= lock.z() && mate.order > piece.order));
            });
 }
 

@@ -27,10 +27,17 @@ public:
 
 private:
     /// Where a lock's piece lies, in layout units, and which way it points.
+    /// A lock, and where it comes among the locks in the order they were added, which is the
+    /// order they are drawn in when the dryer stacks them alike.
+    struct Lock {
+        const HairStrand* strand;
+        std::size_t order;
+    };
     struct Piece {
         const HairStrand* lock;
+        std::size_t order;
         /// The other locks that grow from the same root.
-        std::vector<const HairStrand*> rootMates;
+        std::vector<Lock> rootMates;
         /// The earlier pieces so close beside it, turned so nearly the same way and as long, that
         /// where one of them is drawn in the same colour and look this one adds nothing to it.
         std::vector<std::size_t> twins;
