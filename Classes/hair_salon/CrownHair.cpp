@@ -53,11 +53,6 @@ constexpr float kTwinRoots = 10;
 constexpr float kTwinTurn = 6;
 constexpr float kTwinLength = 6;
 
-Vec2 unit(Vec2 v) {
-    const float size = std::hypot(v.x, v.y);
-    return size > 0 ? v / size : Vec2{0, 1};
-}
-
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
     constexpr int kSteps = 1800;
@@ -148,7 +143,7 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         const bool onHerLeft = root.x < kParting;
         // The way her head faces where the outline comes nearest.
         Vec2 edge = nearestOn(line, root);
-        Vec2 outwards = unit(edge - root);
+        Vec2 outwards = normalised(edge - root, {0, 1});
         const float side = onHerLeft ? -1.0f : 1.0f;
         if (outwards.x * side < std::sin(kLeastLean)) {
             outwards = {side * std::sin(kLeastLean), std::cos(kLeastLean)};

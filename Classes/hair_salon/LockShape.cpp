@@ -55,11 +55,6 @@ constexpr int kCurveChecks = 16;
 
 constexpr Vec2 kDown{0, -1};
 
-Vec2 normalised(Vec2 v, Vec2 otherwise) {
-    const float length = std::hypot(v.x, v.y);
-    return length > 1e-6f ? v / length : otherwise;
-}
-
 /// Which way the picture's own x axis runs across a path that heads this way.
 constexpr Vec2 acrossOf(Vec2 heading) {
     return {heading.y, -heading.x};
@@ -231,7 +226,7 @@ float LockShape::firstCoveringPoint() const {
         for (const Vec2 corner :
              {zone.origin, zone.origin + zone.size, Vec2{zone.left(), zone.top()},
               Vec2{zone.right(), zone.bottom()}}) {
-            furthest = std::max(furthest, std::hypot(corner.x - root.x, corner.y - root.y));
+            furthest = std::max(furthest, distance(corner, root));
         }
     }
     const float searched = std::min(length_, furthest + bodyHalfWidth_);
@@ -273,9 +268,8 @@ void LockShape::bendIfItCrossesHerEyes() {
     // Lays the path along a curve that leaves the straight line `leaves` from the root, sampled
     // finely enough that its outline shows no corners.
     const auto follow = [&](const Cubic& curve, float leaves, bool fallsFirst) {
-        const Vec2 chord = curve.points[3] - curve.points[0];
-        const int steps =
-            std::clamp(static_cast<int>(std::hypot(chord.x, chord.y) * 1.5f / kCurveStep), 6, 64);
+        const float chord = distance(curve.points[3], curve.points[0]);
+        const int steps = std::clamp(static_cast<int>(chord * 1.5f / kCurveStep), 6, 64);
         Vec2 previous = curve.points[0];
         float along = leaves;
         // Without a fall it turns at once, the way that the curve sets off.

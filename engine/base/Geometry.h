@@ -31,6 +31,12 @@ inline float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+/// The same way, one unit long; `otherwise` for a vector too short to have a way.
+inline Vec2 normalised(Vec2 v, Vec2 otherwise) {
+    const float length = std::hypot(v.x, v.y);
+    return length > 1e-6f ? v / length : otherwise;
+}
+
 /// Exactly `from` at 0 and exactly `to` at 1.
 constexpr Vec2 lerp(Vec2 from, Vec2 to, float t) {
     return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
