@@ -1,6 +1,7 @@
 // Only what changed is drawn anew; the result must be exactly the frame drawn whole from nothing.
 
 #include "engine/render/RenderTexture.h"
+#include "hair_salon/HairSalon.h"
 #include "tests/support/RandomPlayer.h"
 #include "tests/support/SpaPlay.h"
 
@@ -216,6 +217,41 @@ const Scenario kScenarios[] = {
          game.open(ScreenId::PhotoShoot);
          tapOn(game, "photo_view_camrea.png");
          stepAndCheck(game, check, 120);
+     }},
+    {"TheOilSweepingHerFringeAsideUnderTheCrown",
+     {384, 640},
+     Surface::KeepsItsPixels,
+     [](Session& game, FrameCheck& check) {
+         // Grown long, her fringe is drawn bent round her eyes, out of its straight box, and the
+         // crown over its roots changes with it.
+         game.open(ScreenId::HairSalon);
+         stepAndCheck(game, check, 30);
+         tapOn(game, "HV_next.png");
+         stepAndCheck(game, check, 30);
+         const auto stroke = [&](const char* tool, Vec2 from, Vec2 step, int steps) {
+             tapOn(game, tool);
+             game.down(screenLayer().toWorld(from));
+             for (int i = 1; i <= steps; ++i) {
+                 game.move(screenLayer().toWorld(from + step * static_cast<float>(i)));
+                 check();
+             }
+             game.up(screenLayer().toWorld(from + step * static_cast<float>(steps)));
+             stepAndCheck(game, check, 5);
+         };
+         for (int pass = 0; pass < 4; ++pass) {
+             for (float y = 900; y >= 600; y -= 60) {
+                 stroke("HV_Panel_Hairoil.png", {150, y}, {24, 0}, 20);
+             }
+         }
+         const auto& hair = screenAs<HairSalon>().hair();
+         EXPECT_GT(std::ranges::count_if(hair.FrontHair(),
+                                         [](const HairStrand* s) { return s->length() >= POSY; }),
+                   100)
+             << "most of her locks grow to full length";
+         for (float x = 200; x <= 580; x += 60) {
+             stroke("HV_Panel_Comb.png", {x, 880}, {0, -24}, 20);
+         }
+         stepAndCheck(game, check, 30);
      }},
     {"PicturesRestackedAndSwapped", {450, 700}, Surface::ShowsTheLastFrame, restackAndSwap},
     {"ARenderTexturePaintedDotByDot", {450, 700}, Surface::KeepsItsPixels, paintDotByDot},
