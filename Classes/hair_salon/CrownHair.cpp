@@ -2,6 +2,7 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/TextureCache.h"
+#include "hair_salon/DefaultHairstyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,9 @@ constexpr float kParting = 421;
 constexpr float kPartingDip = 7;
 constexpr float kPartingWidth = 10;
 constexpr float kLeastLean = 7 / kDegreesPerRadian;
+/// A root no further from the parting than this may shade it; with the locks there shaved, the
+/// hair further off does not part.
+constexpr float kBesideParting = 30;
 
 // The pictures (art/salon/crown.svg), each piece this wide, in rows from the top: the outline and
 // the light inside it, never stretched; the body, stretched to the length needed; and the end,
@@ -52,6 +56,10 @@ constexpr float kSameRoot = 0.5f;
 constexpr float kTwinRoots = 10;
 constexpr float kTwinTurn = 6;
 constexpr float kTwinLength = 6;
+/// A lock cut to this share of the length she arrived with has no piece, and from this one on its
+/// whole piece; in between its piece shrinks towards its root.
+constexpr float kStub = 0.15f;
+constexpr float kWhole = 0.4f;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -139,6 +147,11 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     const std::vector<Vec2> line = outline();
     for (std::size_t order = 0; order < locks.size(); ++order) {
         const HairStrand* lock = locks[order];
+        // The hair sets the length she arrives with after the crown is made; a lock that the
+        // hairstyle has no row for keeps the one it has.
+        const float grown = order < kDefaultFrontHair.size()
+                                ? kDefaultFrontHair[order].length * POSY
+                                : lock->length();
         const Vec2 root = lock->position() / units;
         const bool onHerLeft = root.x < kParting;
         // The way her head faces where the outline comes nearest.
@@ -152,6 +165,7 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         edge = edge - outwards * standingOut(line, edge, outwards);
         pieces_.push_back({.lock = lock,
                            .order = order,
+                           .grown = grown,
                            .edge = edge,
                            .outwards = outwards,
                            .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
@@ -162,7 +176,7 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         for (const Piece& other : pieces_) {
             if (&other != &piece &&
                 distance(other.lock->position(), piece.lock->position()) < kSameRoot * units.x) {
-                piece.rootMates.push_back({other.lock, other.order});
+                piece.rootMates.push_back({other.lock, other.order, other.grown});
             }
         }
     }
@@ -187,14 +201,31 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     drawn_.resize(pieces_.size());
 }
 
+float CrownHair::sizeOf(const Lock& lock) {
+    const HairStrand& strand = *lock.strand;
+    if (!strand.isPresent()) {
+        return 0;
+    }
+    if (!(lock.grown > 0)) {
+        return 1;
+    }
+    const float share =
+        std::clamp((strand.length() / lock.grown - kStub) / (kWhole - kStub), 0.0f, 1.0f);
+    return share * share * (3 - 2 * share);
+}
+
 bool CrownHair::isShown(const Piece& piece) const {
     const HairStrand& lock = *piece.lock;
-    return lock.isPresent() && std::ranges::none_of(piece.rootMates, [&](const Lock& mate) {
-               // Of locks as long, the one drawn last, which lies on top.
+    const float size = sizeOf({piece.lock, piece.order, piece.grown});
+    return size > 0 && std::ranges::none_of(piece.rootMates, [&](const Lock& mate) {
+               // The larger piece; of pieces as large the longer lock; of locks as long, the one
+               // drawn last, which lies on top.
                const HairStrand& other = *mate.strand;
-               return other.isPresent() && (other.length() > lock.length() ||
-                                            (other.length() == lock.length() &&
-                                             other.z() >= lock.z() && mate.order > piece.order));
+               const float otherSize = sizeOf(mate);
+               return otherSize > size ||
+                      (otherSize == size && (other.length() > lock.length() ||
+                                             (other.length() == lock.length() &&
+                                              other.z() >= lock.z() && mate.order > piece.order)));
            });
 }
 
@@ -203,8 +234,7 @@ bool CrownHair::leavesOutwards(const Piece& piece) {
     return std::sin(turn) * piece.outwards.x + std::cos(turn) * piece.outwards.y > kOutwards;
 }
 
-void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& piece,
-                      Parts& parts) {
+void CrownHair::place(const Piece& piece, Parts& parts) const {
     const Picture& whole = *parts.whole;
     if (whole.texture == nullptr) {
         return;
@@ -236,15 +266,18 @@ void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& p
     const float squeeze =
         isSideways(piece.outwards) ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
     const float stretch = std::max(piece.reach - kShortest, 0.0f);
+    // A lock cut short has its piece shrunk towards its root.
+    const float size = sizeOf({piece.lock, piece.order, piece.grown});
+    const Vec2 root = piece.edge - piece.outwards * piece.reach;
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
             return;
         }
-        const Vec2 at = piece.edge - piece.outwards * fromEdge;
-        batcher.add(part,
-                    toSalon * Transform::placing(at, piece.degrees, {across, lengthScale},
-                                                 {parts.axis, part.size.y}),
-                    style);
+        const Vec2 at = root + (piece.edge - piece.outwards * fromEdge - root) * size;
+        quads_.push_back({&part,
+                          Transform::placing(at, piece.degrees, Vec2{across, lengthScale} * size,
+                                             {parts.axis, part.size.y}),
+                          style});
     };
     add(outline, 0, squeeze);
     if (stretch > 0) {
@@ -254,8 +287,38 @@ void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& p
 }
 
 void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
+    looks_.resize(pieces_.size());
+    bool changed =
+        laidWith_ != std::array{plain_.whole->texture.get(), parting_.whole->texture.get(),
+                                open_.whole->texture.get()};
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const HairStrand& lock = *pieces_[i].lock;
+        const Look look{.length = lock.length(),
+                        .width = lock.scale().x,
+                        .turn = lock.rotation(),
+                        .tint = lock.tint(),
+                        .opacity = lock.opacity(),
+                        .z = lock.z(),
+                        .visible = lock.isVisible()};
+        if (!(looks_[i] == look)) {
+            looks_[i] = look;
+            changed = true;
+        }
+    }
+    if (changed) {
+        lay();
+    }
     const Vec2 units = layout(1, 1);
     const Transform toSalon = transform * Transform{{units.x, 0}, {0, units.y}, {}};
+    for (const Quad& quad : quads_) {
+        batcher.add(*quad.part, toSalon * quad.placed, quad.style);
+    }
+}
+
+void CrownHair::lay() const {
+    quads_.clear();
+    laidWith_ = {plain_.whole->texture.get(), parting_.whole->texture.get(),
+                 open_.whole->texture.get()};
     // On each side the piece nearest the parting shades it, over the rest.
     std::array<const Piece*, 2> besideParting{};
     const auto fromParting = [](const Piece& piece) {
@@ -263,7 +326,8 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
     };
     for (const Piece& piece : pieces_) {
         const Piece*& beside = besideParting[piece.onHerLeft ? 0 : 1];
-        if (isShown(piece) && (beside == nullptr || fromParting(piece) < fromParting(*beside))) {
+        if (isShown(piece) && fromParting(piece) < kBesideParting &&
+            (beside == nullptr || fromParting(piece) < fromParting(*beside))) {
             beside = &piece;
         }
     }
@@ -273,6 +337,8 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
         drawn_[i] = isShown(piece) && std::ranges::none_of(piece.twins, [&](std::size_t j) {
                         const Piece& twin = pieces_[j];
                         return drawn_[j] && twin.lock->tint() == piece.lock->tint() &&
+                               sizeOf({twin.lock, twin.order, twin.grown}) >=
+                                   sizeOf({piece.lock, piece.order, piece.grown}) &&
                                leavesOutwards(twin) == leavesOutwards(piece);
                     });
     }
@@ -282,17 +348,17 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
     // Those without an outline first, so that the outline of the rest lies over them.
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (drawn_[i] && leavesOutwards(pieces_[i])) {
-            place(batcher, toSalon, pieces_[i], open_);
+            place(pieces_[i], open_);
         }
     }
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (drawn_[i] && !leavesOutwards(pieces_[i]) && !isBesideParting(pieces_[i])) {
-            place(batcher, toSalon, pieces_[i], plain_);
+            place(pieces_[i], plain_);
         }
     }
     for (const Piece* piece : besideParting) {
         if (piece != nullptr && !leavesOutwards(*piece)) {
-            place(batcher, toSalon, *piece, parting_);
+            place(*piece, parting_);
         }
     }
 }

@@ -1,6 +1,11 @@
 #include "tests/hair_salon/SalonTest.h"
 
+#include "hair_salon/CrownHair.h"
+#include "hair_salon/DefaultHairstyle.h"
 #include "hair_salon/SalonDepth.h"
+
+#include <functional>
+#include <ranges>
 
 namespace velvetine {
 namespace {
@@ -118,6 +123,69 @@ TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     const Image trimmed = game->screenshot();
     crown().setVisible(false);
     EXPECT_EQ(changedShare(trimmed, game->screenshot(), {{}, kWindowSize}, 0), 0);
+}
+
+TEST_F(CrownHair, ALockCutToAStubLeavesNoCrownAndOneCutPartWayKeepsItsPiece) {
+    // The scissors across her locks halfway down: the crown over their roots stays as it was.
+    const Image before = game->screenshot();
+    pick("HV_Panel_Scissor.png");
+    drag({150, 580}, {620, 580});
+    game->wait(1.5);
+    const auto cutPartWay = [](const HairStrand& s) {
+        const auto i = std::ranges::find(hair().FrontHair(), &s) - hair().FrontHair().begin();
+        return s.isFront() && s.isPresent() &&
+               s.length() < kDefaultFrontHair.at(i).length * POSY * 0.9f;
+    };
+    ASSERT_GT(strands(cutPartWay), 20);
+    const Rect dome{onScreen({250, 880}), onScreen({520, 905}) - onScreen({250, 880})};
+    EXPECT_EQ(changedShare(before, game->screenshot(), dome), 0);
+
+    // Cut to stubs, as the razor leaves them where it passes once, the locks leave her cropped
+    // hair bare.
+    const auto front = hair().FrontHair();
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        front[i]->setLength(kDefaultFrontHair.at(i).length * POSY * 0.1f);
+    }
+    const Image stubs = game->screenshot();
+    crown().setVisible(false);
+    EXPECT_EQ(changedShare(stubs, game->screenshot(), {{}, kWindowSize}, 0), 0);
+}
+
+TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
+    // The crown keeps what it drew until a lock changes; after each change it must draw what a
+    // crown made afresh over the same locks draws.
+    const auto front = hair().FrontHair();
+    const auto nearest = [&](Vec2 point) {
+        return *std::ranges::min_element(front, {}, [&](const HairStrand* s) {
+            return distance(s->position(), layout(point.x, point.y));
+        });
+    };
+    HairStrand& top = *nearest({330, 862});
+    HairStrand& side = *nearest({560, 700});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"tint",
+         [&] {
+             top.setTint({120, 40, 160});
+         }},
+        {"length", [&] { side.setLength(side.length() * 0.2f); }},
+        {"turn", [&] { top.setRotation(20); }},
+        {"opacity", [&] { top.setOpacity(90); }},
+        {"trimmed", [&] { top.trimToStubble(); }},
+        {"shaved", [&] { side.setVisible(false); }},
+    };
+    Image last = game->screenshot();
+    for (const auto& [what, change] : changes) {
+        change();
+        const Image kept = game->screenshot();
+        EXPECT_GT(changedShare(last, kept, {{}, kWindowSize}, 0), 0) << what;
+        crown().setVisible(false);
+        Node& fresh =
+            *screenLayer().add(std::make_shared<velvetine::CrownHair>(front), SalonDepth::kCrown);
+        EXPECT_EQ(changedShare(kept, game->screenshot(), {{}, kWindowSize}, 0), 0) << what;
+        fresh.removeFromParent();
+        crown().setVisible(true);
+        last = kept;
+    }
 }
 
 } // namespace
