@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ranges>
 
 namespace velvetine {
 namespace {
@@ -60,6 +61,10 @@ constexpr float kTwinLength = 6;
 /// whole piece; in between its piece shrinks towards its root.
 constexpr float kStub = 0.15f;
 constexpr float kWhole = 0.4f;
+/// Pieces whose tops lie closer than this along the outline are beside each other. One whose
+/// neighbours are all gone is drawn this much of its size.
+constexpr float kBeside = 30;
+constexpr float kAlone = 0.35f;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -181,6 +186,24 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         }
     }
     std::ranges::stable_sort(pieces_, {}, &Piece::reach);
+    for (Piece& piece : pieces_) {
+        for (std::size_t j = 0; j < pieces_.size(); ++j) {
+            const Vec2 root = pieces_[j].lock->position();
+            if (distance(pieces_[j].edge, piece.edge) >= kBeside ||
+                distance(root, piece.lock->position()) < kSameRoot * units.x) {
+                continue;
+            }
+            const auto group = std::ranges::find_if(piece.around, [&](const auto& mates) {
+                return distance(pieces_[mates.front()].lock->position(), root) <
+                       kSameRoot * units.x;
+            });
+            if (group == piece.around.end()) {
+                piece.around.push_back({j});
+            } else {
+                group->push_back(j);
+            }
+        }
+    }
     // How far in from the outline each reaches before its end.
     const auto length = [](const Piece& piece) {
         return isSideways(piece.outwards) ? piece.reach : std::max(piece.reach, kShortest);
@@ -214,6 +237,37 @@ float CrownHair::sizeOf(const Lock& lock) {
     return share * share * (3 - 2 * share);
 }
 
+Vec2 CrownHair::drawnSizeOf(const Piece& piece) const {
+    const float size = sizeOf({piece.lock, piece.order, piece.grown});
+    // On each side along the outline, how much of the pieces beside it are there. Over the top of
+    // her head a piece whose lock leaves her head does not carry on the outline of one whose lock
+    // lies on it.
+    const bool outlined = !isSideways(piece.outwards) && !leavesOutwards(piece);
+    const Vec2 along{piece.outwards.y, -piece.outwards.x};
+    std::array<float, 2> there{};
+    std::array<int, 2> roots{};
+    for (const auto& mates : piece.around) {
+        float largest = 0;
+        for (const std::size_t j : mates) {
+            const Piece& mate = pieces_[j];
+            if (!outlined || !leavesOutwards(mate)) {
+                largest = std::max(largest, sizeOf({mate.lock, mate.order, mate.grown}));
+            }
+        }
+        const Vec2 apart = pieces_[mates.front()].edge - piece.edge;
+        const std::size_t side = apart.x * along.x + apart.y * along.y < 0 ? 0 : 1;
+        there[side] += largest;
+        ++roots[side];
+    }
+    float least = 1;
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (roots[side] > 0) {
+            least = std::min(least, there[side] / static_cast<float>(roots[side]));
+        }
+    }
+    return {size, size * (kAlone + (1 - kAlone) * least)};
+}
+
 bool CrownHair::isShown(const Piece& piece) const {
     const HairStrand& lock = *piece.lock;
     const float size = sizeOf({piece.lock, piece.order, piece.grown});
@@ -234,7 +288,7 @@ bool CrownHair::leavesOutwards(const Piece& piece) {
     return std::sin(turn) * piece.outwards.x + std::cos(turn) * piece.outwards.y > kOutwards;
 }
 
-void CrownHair::place(const Piece& piece, Parts& parts) const {
+void CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) const {
     const Picture& whole = *parts.whole;
     if (whole.texture == nullptr) {
         return;
@@ -266,18 +320,23 @@ void CrownHair::place(const Piece& piece, Parts& parts) const {
     const float squeeze =
         isSideways(piece.outwards) ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
     const float stretch = std::max(piece.reach - kShortest, 0.0f);
-    // A lock cut short has its piece shrunk towards its root.
-    const float size = sizeOf({piece.lock, piece.order, piece.grown});
     const Vec2 root = piece.edge - piece.outwards * piece.reach;
+    // A lock that leaves her head has its piece laid along it, so that it rises out of the crown
+    // from a root that widens into it.
+    const bool open = &parts == &open_;
+    const float turn = lock.rotation() / kDegreesPerRadian;
+    const Vec2 along = open ? Vec2{std::sin(turn), std::cos(turn)} : piece.outwards;
+    const float degrees = open ? lock.rotation() : piece.degrees;
+    // Where the pieces round it are gone it is shorter, towards its root.
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
             return;
         }
-        const Vec2 at = root + (piece.edge - piece.outwards * fromEdge - root) * size;
-        quads_.push_back({&part,
-                          Transform::placing(at, piece.degrees, Vec2{across, lengthScale} * size,
-                                             {parts.axis, part.size.y}),
-                          style});
+        quads_.push_back(
+            {&part,
+             Transform::placing(root + along * ((piece.reach - fromEdge) * size.y), degrees,
+                                Vec2{across, lengthScale} * size, {parts.axis, part.size.y}),
+             style});
     };
     add(outline, 0, squeeze);
     if (stretch > 0) {
@@ -331,14 +390,16 @@ void CrownHair::lay() const {
             beside = &piece;
         }
     }
+    sizes_.resize(pieces_.size());
+    std::ranges::transform(pieces_, sizes_.begin(),
+                           [&](const Piece& piece) { return drawnSizeOf(piece); });
     // A twin adds nothing where the piece beside it is drawn in the same colour and look.
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
         drawn_[i] = isShown(piece) && std::ranges::none_of(piece.twins, [&](std::size_t j) {
                         const Piece& twin = pieces_[j];
                         return drawn_[j] && twin.lock->tint() == piece.lock->tint() &&
-                               sizeOf({twin.lock, twin.order, twin.grown}) >=
-                                   sizeOf({piece.lock, piece.order, piece.grown}) &&
+                               sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
                                leavesOutwards(twin) == leavesOutwards(piece);
                     });
     }
@@ -348,17 +409,17 @@ void CrownHair::lay() const {
     // Those without an outline first, so that the outline of the rest lies over them.
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (drawn_[i] && leavesOutwards(pieces_[i])) {
-            place(pieces_[i], open_);
+            place(pieces_[i], sizes_[i], open_);
         }
     }
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (drawn_[i] && !leavesOutwards(pieces_[i]) && !isBesideParting(pieces_[i])) {
-            place(pieces_[i], plain_);
+            place(pieces_[i], sizes_[i], plain_);
         }
     }
     for (const Piece* piece : besideParting) {
         if (piece != nullptr && !leavesOutwards(*piece)) {
-            place(*piece, parting_);
+            place(*piece, sizes_[static_cast<std::size_t>(piece - pieces_.data())], parting_);
         }
     }
 }

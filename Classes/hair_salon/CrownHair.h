@@ -46,6 +46,8 @@ private:
         /// The earlier pieces so close beside it, turned so nearly the same way and as long, that
         /// where one of them is drawn in the same colour and look this one adds nothing to it.
         std::vector<std::size_t> twins;
+        /// The pieces that lie beside it along the outline, one list for each root.
+        std::vector<std::vector<std::size_t>> around;
         Vec2 edge;     ///< Where it meets the outline.
         Vec2 outwards; ///< From the root to the outline, as a unit vector.
         float degrees; ///< The same, as a sprite's rotation.
@@ -86,11 +88,15 @@ private:
     /// How large its piece is against the piece of the lock she arrived with, from 1 down to 0 for
     /// a lock cut to a stub, trimmed off or shaved.
     static float sizeOf(const Lock& lock);
+    /// How wide and how long its piece is drawn: as large as its lock allows where the pieces round
+    /// it are whole, and shorter towards its root as they are cut or shaved, so that a piece left
+    /// alone lies low over her cropped hair as a tuft, and a shaved patch has a soft edge.
+    Vec2 drawnSizeOf(const Piece& piece) const;
     /// Whether it has a lock, and no larger piece at its root stands for it instead.
     bool isShown(const Piece& piece) const;
     /// Whether its lock points out from her head, so that it carries on past the outline.
     static bool leavesOutwards(const Piece& piece);
-    void place(const Piece& piece, Parts& parts) const;
+    void place(const Piece& piece, Vec2 size, Parts& parts) const;
 
     /// Drawn in this order, the longest last, so that the short ones right under the outline,
     /// which are squeezed, lie under the others.
@@ -100,6 +106,8 @@ private:
     mutable Parts open_;
     /// Whether each piece is drawn, in the order of the pieces.
     mutable std::vector<bool> drawn_;
+    /// How large each piece is drawn.
+    mutable std::vector<Vec2> sizes_;
     /// The look of each piece's lock when the crown was last laid, and what it laid.
     mutable std::vector<Look> looks_;
     mutable std::vector<Quad> quads_;
