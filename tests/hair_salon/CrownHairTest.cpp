@@ -19,6 +19,17 @@ bool isPurple(Pixel p) {
     return p.b > p.g + 60 && p.r > p.g + 40;
 }
 
+/// The largest step between neighbouring columns in a line of heights, and the column after it.
+std::pair<float, std::size_t> steepestStep(const std::vector<float>& heights) {
+    std::pair<float, std::size_t> steepest{0, 0};
+    for (std::size_t i = 1; i < heights.size(); ++i) {
+        if (std::abs(heights[i] - heights[i - 1]) > steepest.first) {
+            steepest = {std::abs(heights[i] - heights[i - 1]), i};
+        }
+    }
+    return steepest;
+}
+
 /// The share of an area of the salon's layer whose pixels pass a test.
 template <class Test> double shareOf(const Image& image, Vec2 from, Vec2 to, Test test) {
     int passed = 0;
@@ -67,15 +78,8 @@ TEST_F(CrownHair, AfterTheDryerAndTheCombHerCrownKeepsOneSmoothOutline) {
         ASSERT_GT(y, 740) << "no hair over her crown at " << x;
         tops.push_back(onScreen({x, y}).y);
     }
-    float steepest = 0;
-    float where = 0;
-    for (std::size_t i = 1; i < tops.size(); ++i) {
-        if (std::abs(tops[i] - tops[i - 1]) > steepest) {
-            steepest = std::abs(tops[i] - tops[i - 1]);
-            where = 232 + static_cast<float>(i);
-        }
-    }
-    EXPECT_LE(steepest, 3) << "a step in the outline of her hair at " << where;
+    const auto [steepest, where] = steepestStep(tops);
+    EXPECT_LE(steepest, 3) << "a step in the outline of her hair at " << 232 + where;
 }
 
 TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
@@ -186,6 +190,30 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
         crown().setVisible(true);
         last = kept;
     }
+}
+
+TEST_F(CrownHair, AShavedPatchOnHerCrownHasASoftEdge) {
+    // The razor takes the locks over the top of her head on her left of the parting: her cropped
+    // hair shows there, and the crown comes down to it round the patch rather than in a step.
+    for (HairStrand* s : hair().FrontHair()) {
+        const Vec2 root = s->position() / layout(1, 1);
+        if (root.y > 850 && root.x > 330 && root.x < 400) {
+            s->setVisible(false);
+        }
+    }
+    const Image shot = game->screenshot();
+    const auto isHair = [](Pixel p) { return p.r > p.b + 40 && p.r > p.g + 20; };
+    std::vector<float> tops;
+    for (float x = 290; x <= 440; ++x) {
+        float y = 960;
+        while (y > 760 && !isHair(pixelAt(shot, onScreen({x, y})))) {
+            --y;
+        }
+        tops.push_back(y);
+    }
+    ASSERT_GT(std::ranges::max(tops) - std::ranges::min(tops), 20) << "no patch";
+    const auto [steepest, where] = steepestStep(tops);
+    EXPECT_LE(steepest, 6) << "a step down to her cropped hair at " << 290 + where;
 }
 
 } // namespace
