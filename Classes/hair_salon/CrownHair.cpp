@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <ranges>
 
 namespace velvetine {
 namespace {
@@ -177,15 +176,15 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
                            .reach = distance(edge, root),
                            .onHerLeft = onHerLeft});
     }
+    std::ranges::stable_sort(pieces_, {}, &Piece::reach);
     for (Piece& piece : pieces_) {
-        for (const Piece& other : pieces_) {
-            if (&other != &piece &&
-                distance(other.lock->position(), piece.lock->position()) < kSameRoot * units.x) {
-                piece.rootMates.push_back({other.lock, other.order, other.grown});
+        for (std::size_t j = 0; j < pieces_.size(); ++j) {
+            if (&pieces_[j] != &piece && distance(pieces_[j].lock->position(),
+                                                  piece.lock->position()) < kSameRoot * units.x) {
+                piece.rootMates.push_back(j);
             }
         }
     }
-    std::ranges::stable_sort(pieces_, {}, &Piece::reach);
     for (Piece& piece : pieces_) {
         for (std::size_t j = 0; j < pieces_.size(); ++j) {
             const Vec2 root = pieces_[j].lock->position();
@@ -224,34 +223,34 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     drawn_.resize(pieces_.size());
 }
 
-float CrownHair::sizeOf(const Lock& lock) {
-    const HairStrand& strand = *lock.strand;
-    if (!strand.isPresent()) {
+float CrownHair::sizeOf(const Piece& piece) {
+    const HairStrand& lock = *piece.lock;
+    if (!lock.isPresent()) {
         return 0;
     }
-    if (!(lock.grown > 0)) {
+    if (!(piece.grown > 0)) {
         return 1;
     }
     const float share =
-        std::clamp((strand.length() / lock.grown - kStub) / (kWhole - kStub), 0.0f, 1.0f);
+        std::clamp((lock.length() / piece.grown - kStub) / (kWhole - kStub), 0.0f, 1.0f);
     return share * share * (3 - 2 * share);
 }
 
-Vec2 CrownHair::drawnSizeOf(const Piece& piece) const {
-    const float size = sizeOf({piece.lock, piece.order, piece.grown});
+Vec2 CrownHair::drawnSizeOf(std::size_t i) const {
+    const Piece& piece = pieces_[i];
+    const float size = own_[i];
     // On each side along the outline, how much of the pieces beside it are there. Over the top of
     // her head a piece whose lock leaves her head does not carry on the outline of one whose lock
     // lies on it.
-    const bool outlined = !isSideways(piece.outwards) && !leavesOutwards(piece);
+    const bool outlined = !isSideways(piece.outwards) && !outwards_[i];
     const Vec2 along{piece.outwards.y, -piece.outwards.x};
     std::array<float, 2> there{};
     std::array<int, 2> roots{};
     for (const auto& mates : piece.around) {
         float largest = 0;
         for (const std::size_t j : mates) {
-            const Piece& mate = pieces_[j];
-            if (!outlined || !leavesOutwards(mate)) {
-                largest = std::max(largest, sizeOf({mate.lock, mate.order, mate.grown}));
+            if (!outlined || !outwards_[j]) {
+                largest = std::max(largest, own_[j]);
             }
         }
         const Vec2 apart = pieces_[mates.front()].edge - piece.edge;
@@ -268,18 +267,18 @@ Vec2 CrownHair::drawnSizeOf(const Piece& piece) const {
     return {size, size * (kAlone + (1 - kAlone) * least)};
 }
 
-bool CrownHair::isShown(const Piece& piece) const {
+bool CrownHair::isShown(std::size_t i) const {
+    const Piece& piece = pieces_[i];
     const HairStrand& lock = *piece.lock;
-    const float size = sizeOf({piece.lock, piece.order, piece.grown});
-    return size > 0 && std::ranges::none_of(piece.rootMates, [&](const Lock& mate) {
+    return own_[i] > 0 && std::ranges::none_of(piece.rootMates, [&](std::size_t j) {
                // The larger piece; of pieces as large the longer lock; of locks as long, the one
                // drawn last, which lies on top.
-               const HairStrand& other = *mate.strand;
-               const float otherSize = sizeOf(mate);
-               return otherSize > size ||
-                      (otherSize == size && (other.length() > lock.length() ||
-                                             (other.length() == lock.length() &&
-                                              other.z() >= lock.z() && mate.order > piece.order)));
+               const HairStrand& other = *pieces_[j].lock;
+               return own_[j] > own_[i] ||
+                      (own_[j] == own_[i] &&
+                       (other.length() > lock.length() ||
+                        (other.length() == lock.length() && other.z() >= lock.z() &&
+                         pieces_[j].order > piece.order)));
            });
 }
 
@@ -378,48 +377,56 @@ void CrownHair::lay() const {
     quads_.clear();
     laidWith_ = {plain_.whole->texture.get(), parting_.whole->texture.get(),
                  open_.whole->texture.get()};
+    const std::size_t count = pieces_.size();
+    own_.resize(count);
+    outwards_.resize(count);
+    shown_.resize(count);
+    sizes_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        own_[i] = sizeOf(pieces_[i]);
+        outwards_[i] = leavesOutwards(pieces_[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        shown_[i] = isShown(i);
+        sizes_[i] = drawnSizeOf(i);
+    }
     // On each side the piece nearest the parting shades it, over the rest.
-    std::array<const Piece*, 2> besideParting{};
-    const auto fromParting = [](const Piece& piece) {
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::array<std::size_t, 2> besideParting{kNone, kNone};
+    const auto fromParting = [&](std::size_t i) {
+        const Piece& piece = pieces_[i];
         return std::abs(piece.edge.x - piece.outwards.x * piece.reach - kParting);
     };
-    for (const Piece& piece : pieces_) {
-        const Piece*& beside = besideParting[piece.onHerLeft ? 0 : 1];
-        if (isShown(piece) && fromParting(piece) < kBesideParting &&
-            (beside == nullptr || fromParting(piece) < fromParting(*beside))) {
-            beside = &piece;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t& beside = besideParting[pieces_[i].onHerLeft ? 0 : 1];
+        if (shown_[i] && fromParting(i) < kBesideParting &&
+            (beside == kNone || fromParting(i) < fromParting(beside))) {
+            beside = i;
         }
     }
-    sizes_.resize(pieces_.size());
-    std::ranges::transform(pieces_, sizes_.begin(),
-                           [&](const Piece& piece) { return drawnSizeOf(piece); });
     // A twin adds nothing where the piece beside it is drawn in the same colour and look.
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Piece& piece = pieces_[i];
-        drawn_[i] = isShown(piece) && std::ranges::none_of(piece.twins, [&](std::size_t j) {
-                        const Piece& twin = pieces_[j];
-                        return drawn_[j] && twin.lock->tint() == piece.lock->tint() &&
+    for (std::size_t i = 0; i < count; ++i) {
+        drawn_[i] = shown_[i] && std::ranges::none_of(pieces_[i].twins, [&](std::size_t j) {
+                        return drawn_[j] && pieces_[j].lock->tint() == pieces_[i].lock->tint() &&
                                sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
-                               leavesOutwards(twin) == leavesOutwards(piece);
+                               outwards_[j] == outwards_[i];
                     });
     }
-    const auto isBesideParting = [&](const Piece& piece) {
-        return std::ranges::find(besideParting, &piece) != besideParting.end();
-    };
     // Those without an outline first, so that the outline of the rest lies over them.
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        if (drawn_[i] && leavesOutwards(pieces_[i])) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (drawn_[i] && outwards_[i]) {
             place(pieces_[i], sizes_[i], open_);
         }
     }
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        if (drawn_[i] && !leavesOutwards(pieces_[i]) && !isBesideParting(pieces_[i])) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (drawn_[i] && !outwards_[i] &&
+            std::ranges::find(besideParting, i) == besideParting.end()) {
             place(pieces_[i], sizes_[i], plain_);
         }
     }
-    for (const Piece* piece : besideParting) {
-        if (piece != nullptr && !leavesOutwards(*piece)) {
-            place(*piece, sizes_[static_cast<std::size_t>(piece - pieces_.data())], parting_);
+    for (const std::size_t i : besideParting) {
+        if (i != kNone && !outwards_[i]) {
+            place(pieces_[i], sizes_[i], parting_);
         }
     }
 }

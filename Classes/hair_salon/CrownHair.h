@@ -29,20 +29,15 @@ public:
 
 private:
     /// Where a lock's piece lies, in layout units, and which way it points.
-    /// A lock, and where it comes among the locks in the order they were added, which is the
-    /// order they are drawn in when the dryer stacks them alike.
-    struct Lock {
-        const HairStrand* strand;
-        std::size_t order;
-        /// Its length when she arrives.
-        float grown;
-    };
     struct Piece {
         const HairStrand* lock;
+        /// Where its lock comes among the locks in the order they were added, which is the order
+        /// they are drawn in when the dryer stacks them alike.
         std::size_t order;
+        /// Its lock's length when she arrives.
         float grown;
-        /// The other locks that grow from the same root.
-        std::vector<Lock> rootMates;
+        /// The other pieces whose locks grow from the same root.
+        std::vector<std::size_t> rootMates;
         /// The earlier pieces so close beside it, turned so nearly the same way and as long, that
         /// where one of them is drawn in the same colour and look this one adds nothing to it.
         std::vector<std::size_t> twins;
@@ -87,13 +82,13 @@ private:
     void lay() const;
     /// How large its piece is against the piece of the lock she arrived with, from 1 down to 0 for
     /// a lock cut to a stub, trimmed off or shaved.
-    static float sizeOf(const Lock& lock);
+    static float sizeOf(const Piece& piece);
     /// How wide and how long its piece is drawn: as large as its lock allows where the pieces round
     /// it are whole, and shorter towards its root as they are cut or shaved, so that a piece left
     /// alone lies low over her cropped hair as a tuft, and a shaved patch has a soft edge.
-    Vec2 drawnSizeOf(const Piece& piece) const;
+    Vec2 drawnSizeOf(std::size_t piece) const;
     /// Whether it has a lock, and no larger piece at its root stands for it instead.
-    bool isShown(const Piece& piece) const;
+    bool isShown(std::size_t piece) const;
     /// Whether its lock points out from her head, so that it carries on past the outline.
     static bool leavesOutwards(const Piece& piece);
     void place(const Piece& piece, Vec2 size, Parts& parts) const;
@@ -106,7 +101,11 @@ private:
     mutable Parts open_;
     /// Whether each piece is drawn, in the order of the pieces.
     mutable std::vector<bool> drawn_;
-    /// How large each piece is drawn.
+    /// For each piece, worked out when the crown is laid: its size by its own lock, whether its
+    /// lock leaves her head, whether it shows and how large it is drawn.
+    mutable std::vector<float> own_;
+    mutable std::vector<bool> outwards_;
+    mutable std::vector<bool> shown_;
     mutable std::vector<Vec2> sizes_;
     /// The look of each piece's lock when the crown was last laid, and what it laid.
     mutable std::vector<Look> looks_;
