@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "hair_salon/CrownHair.h"
+#include "hair_salon/HairCutting.h"
 #include "hair_salon/HairTool.h"
 #include "hair_salon/SalonDepth.h"
 
@@ -25,6 +26,7 @@ std::vector<std::string> Hair::pictures() {
     names.emplace_back(kCroppedHair);
     names.insert(names.end(),
                  {CrownHair::kPicture, CrownHair::kPartingPicture, CrownHair::kOpenPicture});
+    names.emplace_back(kHairClippings);
     return names;
 }
 

@@ -62,6 +62,22 @@ protected:
         return {found.begin(), found.end()};
     }
 
+    /// The window with only those sprites of the salon's layer shown.
+    Image hidingAllBut(const std::set<const Sprite*>& shown) {
+        std::vector<Node*> hidden;
+        for (const auto& child : screenLayer().children()) {
+            if (child->isVisible() && !shown.contains(dynamic_cast<const Sprite*>(child.get()))) {
+                child->setVisible(false);
+                hidden.push_back(child.get());
+            }
+        }
+        const Image shot = game->screenshot();
+        for (Node* node : hidden) {
+            node->setVisible(true);
+        }
+        return shot;
+    }
+
     static std::vector<const Sprite*> drops() {
         return spritesWhere([](const Sprite& sprite) { return sprite.pictureName() == kDrop; });
     }
@@ -189,6 +205,7 @@ TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
         }
         const Image withSnips = game->screenshot();
         const auto after = pieces();
+        const Image alone = hidingAllBut(after);
         screenLayer().forEachNode([&](Node& node) {
             const auto* sprite = dynamic_cast<const Sprite*>(&node);
             if (after.contains(sprite) && !before.contains(sprite)) {
@@ -202,6 +219,8 @@ TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
         int above = 0;
         int wellBelow = 0;
         int dyed = 0;
+        int drawn = 0;
+        int opaque = 0;
         for (float dy = -110; dy <= 40; ++dy) {
             for (float dx = -60; dx <= 60; ++dx) {
                 const Vec2 point = finger + Vec2{dx, dy};
@@ -209,6 +228,8 @@ TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
                 if (difference(p, pixelAt(without, point)) <= 24) {
                     continue;
                 }
+                ++drawn;
+                opaque += difference(p, pixelAt(alone, point)) <= 16 ? 1 : 0;
                 above += dy > 3 ? 1 : 0;
                 wellBelow += dy < -35 ? 1 : 0;
                 dyed += p.b > p.r + 40 ? 1 : 0;
@@ -217,9 +238,28 @@ TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
         EXPECT_EQ(above, 0) << "at " << x << ": a snip hangs from where it was cut";
         EXPECT_GT(wellBelow, 20) << "at " << x << ": it shows the tip of a lock, not a chip of it";
         EXPECT_GT(dyed, 40) << "at " << x << ": in the lock's colour";
+        // Its edges are smooth, and a frame of its fade has gone.
+        EXPECT_GT(opaque, drawn * 3 / 4) << "at " << x << ": opaque, not a pale sliver";
         ++snips;
     }
     EXPECT_GE(snips, 4);
+}
+
+TEST_F(HairCutting, AStrokeOverHerFringeSprinklesSnipsRatherThanCoveringHerBrows) {
+    // Her brows and eyes, in the salon's layer.
+    const Rect browsAndEyes{onScreen({236, 574}), onScreen({532, 695}) - onScreen({236, 574})};
+    pick(kScissors);
+    // Along the fringe, just above her brows, with the finger still down.
+    hold({150, 700}, {620, 700});
+    const auto snips = pieces();
+    ASSERT_GT(snips.size(), 15);
+    const Image withSnips = game->screenshot();
+    screenLayer().forEachNode([&](Node& node) {
+        node.setVisible(node.isVisible() && !snips.contains(dynamic_cast<const Sprite*>(&node)));
+    });
+    const Image without = game->screenshot();
+    // Long sticks of the locks' pictures hid about a sixteenth of them.
+    EXPECT_LT(changedShare(withSnips, without, browsAndEyes, 24), 0.035);
 }
 
 TEST_F(HairCutting, TheCombTurnsWhatIsUnderItsLayerPointTakenAsAWindowPoint) {
