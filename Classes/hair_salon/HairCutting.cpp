@@ -40,6 +40,9 @@ public:
           length_(std::clamp(std::abs(cutLength) * lock->size.y * kShare, kShortest, kLongest) *
                   (0.85f + 0.3f * std::fmod(seed * 7, 1.0f))),
           degrees_(24 * std::fmod(seed * 3, 1.0f) - 12),
+          // The snips of one cut hang side by side from it, not all from one point.
+          offset_{kScatter * (2 * std::fmod(seed * 11, 1.0f) - 1),
+                  -kDrop * std::fmod(seed * 13, 1.0f)},
           mirrored_(std::fmod(seed * 5, 1.0f) < 0.5f) {}
 
 private:
@@ -53,8 +56,9 @@ private:
     static constexpr float kShare = 0.3f;
     static constexpr float kShortest = 34;
     static constexpr float kLongest = 58;
-    /// How far from the finger the middle of a snip may lie, each way.
-    static constexpr float kScatter = 12;
+    /// How far to either side of the finger a snip may hang, and how far below it.
+    static constexpr float kScatter = 14;
+    static constexpr float kDrop = 8;
     static constexpr float kFlat = 1e-3f;
 
     static int cellFor(const Picture& lock, float seed) {
@@ -95,7 +99,8 @@ private:
         if (squeeze.x < kFlat || squeeze.y < kFlat || picture == nullptr) {
             return;
         }
-        // Unsqueezed about the middle, where the cut was, and only then turned.
+        // Unsqueezed about the middle, where the cut was, and only then turned; the snip hangs from
+        // its cut end, at the top of its cell.
         const Vec2 middle = size() / 2;
         const Transform unsqueezed =
             transform * Transform::placing(middle, 0, {1 / squeeze.x, 1 / squeeze.y}, middle);
@@ -103,7 +108,7 @@ private:
         batcher.add(*picture,
                     unsqueezed * Transform::placing(middle + offset_, degrees_,
                                                     {mirrored_ ? -grown : grown, grown},
-                                                    picture->size / 2),
+                                                    {picture->size.x / 2, picture->size.y}),
                     glossStyle());
     }
 };
