@@ -346,6 +346,51 @@ TEST_F(HairTools, ALockHidesHerEyeWhereverItsBodyCrossesIt) {
     }
 }
 
+TEST_F(HairTools, AtRestHerLocksLieSmoothlyWithFewDarkLinesAcrossThem) {
+    // Over a hundred locks overlap on her head. Each brings its edges and strand lines, and if
+    // they are dark, her fringe and the hair down her sides read as wood grain, not as hair. A
+    // dark line is a point at least this much darker than the lightest of its neighbours a few
+    // pixels off on each side.
+    constexpr float kDepth = 16;
+    constexpr int kReach = 4;
+    const Image shot = game->screenshot();
+    const auto darkLinesAlong = [&](float y, float from, float to) {
+        std::vector<float> row;
+        for (float x = from; x <= to; x += 1) {
+            const Pixel p = pixelAt(shot, onScreen({x, y}));
+            row.push_back(lightness({p.r, p.g, p.b}));
+        }
+        int lines = 0;
+        for (std::size_t i = kReach; i + kReach < row.size(); ++i) {
+            if (row[i] > row[i - 1] || row[i] >= row[i + 1]) {
+                continue;
+            }
+            const float left = *std::max_element(row.begin() + i - kReach, row.begin() + i);
+            const float right =
+                *std::max_element(row.begin() + i + 1, row.begin() + i + kReach + 1);
+            lines += std::min(left, right) - row[i] >= kDepth ? 1 : 0;
+        }
+        return lines;
+    };
+    // Rows across her fringe, between the crown and the ends of its locks, and across the hair
+    // down each side of her face, at her cheeks and below her chin. Seen through the old locks,
+    // each with a dark edge, a dark band and a dark strand line, they crossed 38 and 28 lines.
+    struct Row {
+        float y, from, to;
+    };
+    int fringe = 0;
+    for (const Row row : {Row{772, 250, 520}, Row{752, 250, 520}}) {
+        fringe += darkLinesAlong(row.y, row.from, row.to);
+    }
+    int sides = 0;
+    for (const Row row :
+         {Row{552, 120, 235}, Row{402, 110, 240}, Row{552, 540, 650}, Row{402, 530, 660}}) {
+        sides += darkLinesAlong(row.y, row.from, row.to);
+    }
+    EXPECT_LT(fringe, 19);
+    EXPECT_LT(sides, 20);
+}
+
 TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
     // Squeezed to a few tenths of their length, soft curls fold into knots: no more than slivers
     // of them at the edges of the locks over them may show, at rest, and blown every way by the
