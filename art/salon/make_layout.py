@@ -42,8 +42,9 @@ HIGHEST_ROOT = 884
 # So a lock longer than this cannot hang straight down from her crown without reaching her brows.
 LONGEST_FRINGE = (HIGHEST_ROOT - WET_ENDS) / REACH
 
-# Her head under the locks (the cropped hair of girl.svg) reaches 835 at the top; the roots lie on a dome a little
-# above it, which makes the outline of her hair, and never below her hairline.
+# The roots lie on a dome, which makes the outline of her hair, and never below her hairline. Her cropped hair under
+# the locks (girl.svg) reaches a little past every root, to 896 at the top, so that whatever a tool leaves of a lock
+# lies on her hair and not over the sky.
 DOME_CENTRE, DOME_RADII = np.array([384, 664]), np.array([178, HIGHEST_ROOT - 664])
 HAIRLINE = [(236, 564), (248, 626), (256, 676), (274, 711), (308, 735), (360, 746), (400, 747), (421, 741),
             (442, 747), (483, 733), (510, 703), (521, 659), (526, 614), (534, 564)]
@@ -74,8 +75,9 @@ SIDE_X = (208, 560)
 SIDE_SPAN = (646, 754)
 
 # The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
-# their roots; from the top they give her hair its rounded outline.
-BACK_ARC = (4, 128)
+# their roots; from the top they give her hair its rounded outline. Any lower, what the clippers leave of the last
+# ones peeps out between her ear and her jaw.
+BACK_ARC = (4, 122)
 # Their roots lie a little inside the dome, so that the front locks make its edge.
 BACK_INSET = np.array([4, 12])
 
