@@ -62,6 +62,12 @@ PARTING_LOCKS = (-6, 4, 14)
 # curl stays hidden under it. Each keeps its place in the fringe, so that the other locks' roots do not shift.
 SHORTEST_CURL = 0.4
 COVERED_BY = 0.1
+# A soft curl shorter still has a box so small that the colour's strokes passed over it there, under its lock: it kept
+# its old colour, to show once the dryer or the comb moved the lock off it. So it keeps its own place at the end of
+# the fringe, raised this far above the dome, where the crown still covers it and a stroke across the top of her
+# temple meets it. It still counts among the curls that choose a lock, so that the others keep theirs.
+SHORT_CURL = 0.25
+CURL_RAISED = 10
 # The fringe's roots run from temple to temple.
 CROWN_SPAN = (248, 526)
 # At each temple a few short locks that hang nearly straight grow beside the fringe, down to about where her brows
@@ -190,12 +196,20 @@ def curl_roots(curls, fringe, placed):
     return placed
 
 
+def short_curl_roots(curls, slots):
+    """Each keeps its own place in the fringe, raised above the dome under the edge of her crown."""
+    return {curl.index: np.array([slots[curl.index][0], dome(slots[curl.index][0]) + CURL_RAISED]) for curl in curls}
+
+
 def front_roots(strands):
     fringe = [s for s in strands if s.length <= LONGEST_FRINGE]
     placed = temple_roots(fringe)
     placed.update(parting_roots(fringe, placed))
     placed.update(crown_roots([s for s in fringe if s.index not in placed]))
-    placed = curl_roots([s for s in strands if s.crumples], fringe, placed)
+    curls = [s for s in strands if s.crumples]
+    slots = placed
+    placed = curl_roots(curls, fringe, slots)
+    placed.update(short_curl_roots([s for s in curls if s.length < SHORT_CURL], slots))
     placed.update(side_roots([s for s in strands if s.length > LONGEST_FRINGE]))
     return [placed[s.index] for s in strands]
 

@@ -704,6 +704,53 @@ TEST_F(HairTools, HerCroppedHairLiesUnderEveryRootAndAllThatTheClippersLeave) {
     EXPECT_EQ(overTheSky, 0);
 }
 
+TEST_F(HairTools, AChildsColourStrokesLeaveNoLockInHerOldColour) {
+    // As a child dyes her whole head: one stroke to and fro across it, from the top of her hair
+    // down to her chin, its rows a finger's breadth apart and its points as far apart as a quick
+    // finger's on a phone. No lock at her temples may keep her old colour, to show once the dryer
+    // or the comb move the locks over it.
+    const auto strokeToAndFro = [&] {
+        game->down({140, 850});
+        for (float y = 850; y >= 350; y -= 100) {
+            const bool rightwards = static_cast<int>(850 - y) % 200 == 0;
+            for (float x = 140; x <= 620; x += 48) {
+                game->move({rightwards ? x : 760 - x, y});
+            }
+        }
+        game->up({140, 350});
+    };
+    const auto undyed = [&] {
+        std::string undyed;
+        for (std::size_t i = 0; i < hair().FrontHair().size(); ++i) {
+            const HairStrand& lock = *hair().FrontHair()[i];
+            const Vec2 root = lock.position();
+            if (lock.tint() != HairColourPalette[1]) {
+                undyed += formatted(" %zu at (%.0f, %.0f)", i, root.x, root.y);
+            }
+        }
+        return undyed;
+    };
+    const auto dye = [&] {
+        while (!shows(*game, "HV_Color_Bottle_Part2.png")) {
+            turnPages(1);
+        }
+        game->tap(spritesOf(*game, "HV_Color_Bottle_Part2.png").at(1).at);
+        strokeToAndFro();
+    };
+
+    dye();
+    EXPECT_EQ(undyed(), "") << "at rest";
+
+    enter();
+    pick("HV_Panel_Dryer.png");
+    for (float y = 850; y >= 400; y -= 90) {
+        drag({140, y}, {620, y});
+    }
+    combStraightDown();
+    dye();
+    EXPECT_EQ(undyed(), "") << "blown dry and combed";
+}
+
 TEST_F(HairTools, HerCroppedHairDrawnInPiecesShowsWhatItShowsWhole) {
     GlossySprite* crop = &croppedHair();
     // Dyed, so that its light and shade are far from the skin and the background under it.
