@@ -17,7 +17,7 @@ namespace {
 constexpr Vec2 kAboveHerHead = layout(283, 1003);
 constexpr const char* kCroppedHair = "HV_Cropped_Hair.png";
 /// Where the cropped hair's picture is centred, as art/salon/girl.svg says.
-constexpr Vec2 kCropCentre = layout(384, 700);
+constexpr Vec2 kCropCentre = layout(384, 722);
 
 } // namespace
 
