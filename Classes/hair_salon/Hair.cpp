@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "hair_salon/CrownHair.h"
+#include "hair_salon/HairCutting.h"
 #include "hair_salon/HairTool.h"
 #include "hair_salon/SalonDepth.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr Vec2 kAboveHerHead = layout(283, 1003);
 constexpr const char* kCroppedHair = "HV_Cropped_Hair.png";
 /// Where the cropped hair's picture is centred, as art/salon/girl.svg says.
-constexpr Vec2 kCropCentre = layout(384, 700);
+constexpr Vec2 kCropCentre = layout(384, 722);
 
 } // namespace
 
@@ -25,6 +26,7 @@ std::vector<std::string> Hair::pictures() {
     names.emplace_back(kCroppedHair);
     names.insert(names.end(),
                  {CrownHair::kPicture, CrownHair::kPartingPicture, CrownHair::kOpenPicture});
+    names.emplace_back(kHairClippings);
     return names;
 }
 

@@ -1,8 +1,11 @@
 #include "hair_salon/HairCutting.h"
 
+#include "engine/render/Batcher.h"
+#include "engine/render/TextureCache.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <string>
 
 namespace velvetine {
 namespace {
@@ -21,64 +24,92 @@ bool isRootedInCorner(const HairStrand& strand) {
     return Rect{{}, strand.size()}.contains(strand.position());
 }
 
-/// A snip of hair as it falls: two wisps of the tip of the lock it came from, hanging from the cut.
+/// A snip of hair as it falls: a few fine wisps, cut square where the blades went through and
+/// pointed at their tips, in the lock's colour and light.
 ///
-/// Its scale says how much was cut off, which is often a sliver; the whole picture squashed into it
-/// would be a chip. So it draws only the last stretch of the lock, at about the lock's proportions
-/// and as long as the cut was, within bounds that keep it readable as hair. The very end of a lock
-/// fades out to nothing, so the stretch starts a little above it, where the hair shows. Its box is
-/// the whole picture's.
+/// Its picture, scale and box are the lock's, as the cut left them; its scale says how much was cut
+/// off, often a sliver, and the whole lock squashed into that would be a chip, while a long cut
+/// drawn at full size would hide her face under a stroke. So it draws one cell of its own picture,
+/// a snip of the lock's style, hanging from the cut at the finger, a little longer the more was cut
+/// but always small: a stroke over her fringe sprinkles hair rather than covering her brows.
 class Clipping final : public GlossySprite {
 public:
-    /// `seed`, from 0 to 1, varies the wisps from one snip to the next.
+    /// `seed`, from 0 to 1, varies the snip from one cut to the next.
     Clipping(const PicturePtr& lock, float cutLength, float seed)
-        : GlossySprite(lock), spread_(0.6f + 0.8f * seed), shorter_(0.65f + 0.3f * seed) {
-        const Vec2 whole = lock->size;
-        const float tip = std::clamp(std::abs(cutLength), kShortestSnip, kLongestSnip) * whole.y;
-        // The tip is at the top of the picture.
-        const int fromTop = static_cast<int>(kFadedEnd * whole.y);
-        setPicture(std::make_shared<const Picture>(lock->region(
-            {0, fromTop, {static_cast<int>(whole.x), static_cast<int>(std::ceil(tip))}})));
-        setSize(whole);
-    }
+        : GlossySprite(lock), snips_(textures().load(kHairClippings)), cell_(cellFor(*lock, seed)),
+          length_(std::clamp(std::abs(cutLength) * lock->size.y * kShare, kShortest, kLongest) *
+                  (0.85f + 0.3f * std::fmod(seed * 7, 1.0f))),
+          degrees_(24 * std::fmod(seed * 3, 1.0f) - 12),
+          // The snips of one cut hang side by side from it, not all from one point.
+          offset_{kScatter * (2 * std::fmod(seed * 11, 1.0f) - 1),
+                  -kDrop * std::fmod(seed * 13, 1.0f)},
+          mirrored_(std::fmod(seed * 5, 1.0f) < 0.5f) {}
 
 private:
-    struct Wisp {
-        float degrees;
-        bool isShorter;
-        float across;
-    };
-    static constexpr float kShortestSnip = 0.15f;
-    static constexpr float kLongestSnip = 0.35f;
-    /// The share of a lock, from its tip, that is too faint to show a snip.
-    static constexpr float kFadedEnd = 0.15f;
-    /// Each wisp is a few hairs of the lock, so much finer than it.
-    static constexpr float kFineness = 0.4f;
-    static constexpr std::array<Wisp, 2> kWisps{{{-10, false, -3}, {8, true, 3}}};
+    /// The cells of the picture, side by side: three snips of straight hair, then soft curls and
+    /// ringlets.
+    static constexpr int kCells = 5;
+    static constexpr int kStraightSnips = 3;
+    static constexpr int kSoftCurlSnip = 3;
+    static constexpr int kRingletSnip = 4;
+    /// How long the snip is drawn against how much was cut, and its bounds.
+    static constexpr float kShare = 0.3f;
+    static constexpr float kShortest = 34;
+    static constexpr float kLongest = 58;
+    /// How far to either side of the finger a snip may hang, and how far below it.
+    static constexpr float kScatter = 14;
+    static constexpr float kDrop = 8;
     static constexpr float kFlat = 1e-3f;
 
-    float spread_;
-    float shorter_;
+    static int cellFor(const Picture& lock, float seed) {
+        if (lock.name.find("Soft_Curl") != std::string::npos) {
+            return kSoftCurlSnip;
+        }
+        if (lock.name.find("Curl") != std::string::npos) {
+            return kRingletSnip;
+        }
+        return std::min(static_cast<int>(seed * kStraightSnips), kStraightSnips - 1);
+    }
+
+    PicturePtr snips_;
+    int cell_;
+    float length_;
+    float degrees_;
+    Vec2 offset_;
+    bool mirrored_;
+    /// Its cell, cut from the picture once that has loaded.
+    mutable Picture snip_;
+
+    const Picture* snip() const {
+        if (snips_->texture == nullptr) {
+            return nullptr;
+        }
+        if (snip_.texture != snips_->texture) {
+            const int width = static_cast<int>(snips_->size.x) / kCells;
+            snip_ = snips_->region({cell_ * width, 0, {width, static_cast<int>(snips_->size.y)}});
+        }
+        return snip_.texture != nullptr ? &snip_ : nullptr;
+    }
 
     void draw(Batcher& batcher, const Transform& transform) const override {
         // Undoes the squeeze of the scale, but keeps its sign: the tips point down, as they hung on
         // her head, unless a negative scale turns them over.
         const Vec2 squeeze{std::abs(scale().x), std::abs(scale().y)};
-        if (squeeze.x < kFlat || squeeze.y < kFlat) {
+        const Picture* picture = snip();
+        if (squeeze.x < kFlat || squeeze.y < kFlat || picture == nullptr) {
             return;
         }
-        // Unsqueezed about the middle, where the piece hangs from the cut, and only then turned.
+        // Unsqueezed about the middle, where the cut was, and only then turned; the snip hangs from
+        // its cut end, at the top of its cell.
         const Vec2 middle = size() / 2;
         const Transform unsqueezed =
             transform * Transform::placing(middle, 0, {1 / squeeze.x, 1 / squeeze.y}, middle);
-        const Vec2 cutEnd{picture()->size.x / 2, 0};
-        for (const Wisp& wisp : kWisps) {
-            const Vec2 hanging = middle + Vec2{wisp.across * squeeze.x, 0};
-            const float length = wisp.isShorter ? shorter_ : 1;
-            GlossySprite::draw(batcher,
-                               unsqueezed * Transform::placing(hanging, wisp.degrees * spread_,
-                                                               {kFineness, -length}, cutEnd));
-        }
+        const float grown = length_ / picture->size.y;
+        batcher.add(*picture,
+                    unsqueezed * Transform::placing(middle + offset_, degrees_,
+                                                    {mirrored_ ? -grown : grown, grown},
+                                                    {picture->size.x / 2, picture->size.y}),
+                    glossStyle());
     }
 };
 

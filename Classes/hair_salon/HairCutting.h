@@ -4,6 +4,9 @@
 
 namespace velvetine {
 
+/// The snips of hair that fall from a cut, drawn in the locks' draw call.
+inline constexpr const char* kHairClippings = "HV_Hair_Clippings.png";
+
 // What the three cutting tools do to one strand, with the finger at a point of the window. What
 // comes off tumbles away in the strand's parent.
 

@@ -42,8 +42,9 @@ HIGHEST_ROOT = 884
 # So a lock longer than this cannot hang straight down from her crown without reaching her brows.
 LONGEST_FRINGE = (HIGHEST_ROOT - WET_ENDS) / REACH
 
-# Her head under the locks (the cropped hair of girl.svg) reaches 835 at the top; the roots lie on a dome a little
-# above it, which makes the outline of her hair, and never below her hairline.
+# The roots lie on a dome, which makes the outline of her hair, and never below her hairline. Her cropped hair under
+# the locks (girl.svg) reaches a little past every root, to 896 at the top, so that whatever a tool leaves of a lock
+# lies on her hair and not over the sky.
 DOME_CENTRE, DOME_RADII = np.array([384, 664]), np.array([178, HIGHEST_ROOT - 664])
 HAIRLINE = [(236, 564), (248, 626), (256, 676), (274, 711), (308, 735), (360, 746), (400, 747), (421, 741),
             (442, 747), (483, 733), (510, 703), (521, 659), (526, 614), (534, 564)]
@@ -61,6 +62,12 @@ PARTING_LOCKS = (-6, 4, 14)
 # curl stays hidden under it. Each keeps its place in the fringe, so that the other locks' roots do not shift.
 SHORTEST_CURL = 0.4
 COVERED_BY = 0.1
+# A soft curl shorter still has a box so small that the colour's strokes passed over it there, under its lock: it kept
+# its old colour, to show once the dryer or the comb moved the lock off it. So it keeps its own place at the end of
+# the fringe, raised this far above the dome, where the crown still covers it and a stroke across the top of her
+# temple meets it. It still counts among the curls that choose a lock, so that the others keep theirs.
+SHORT_CURL = 0.25
+CURL_RAISED = 10
 # The fringe's roots run from temple to temple.
 CROWN_SPAN = (248, 526)
 # At each temple a few short locks that hang nearly straight grow beside the fringe, down to about where her brows
@@ -74,8 +81,9 @@ SIDE_X = (208, 560)
 SIDE_SPAN = (646, 754)
 
 # The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
-# their roots; from the top they give her hair its rounded outline.
-BACK_ARC = (4, 128)
+# their roots; from the top they give her hair its rounded outline. Any lower, what the clippers leave of the last
+# ones peeps out between her ear and her jaw.
+BACK_ARC = (4, 122)
 # Their roots lie a little inside the dome, so that the front locks make its edge.
 BACK_INSET = np.array([4, 12])
 
@@ -188,12 +196,20 @@ def curl_roots(curls, fringe, placed):
     return placed
 
 
+def short_curl_roots(curls, slots):
+    """Each keeps its own place in the fringe, raised above the dome under the edge of her crown."""
+    return {curl.index: np.array([slots[curl.index][0], dome(slots[curl.index][0]) + CURL_RAISED]) for curl in curls}
+
+
 def front_roots(strands):
     fringe = [s for s in strands if s.length <= LONGEST_FRINGE]
     placed = temple_roots(fringe)
     placed.update(parting_roots(fringe, placed))
     placed.update(crown_roots([s for s in fringe if s.index not in placed]))
-    placed = curl_roots([s for s in strands if s.crumples], fringe, placed)
+    curls = [s for s in strands if s.crumples]
+    slots = placed
+    placed = curl_roots(curls, fringe, slots)
+    placed.update(short_curl_roots([s for s in curls if s.length < SHORT_CURL], slots))
     placed.update(side_roots([s for s in strands if s.length > LONGEST_FRINGE]))
     return [placed[s.index] for s in strands]
 

@@ -62,6 +62,38 @@ protected:
         return {found.begin(), found.end()};
     }
 
+    /// The window with those sprites of the salon's layer hidden.
+    Image shotHiding(const std::set<const Sprite*>& hidden) {
+        std::vector<Node*> shown;
+        screenLayer().forEachNode([&](Node& node) {
+            if (node.isVisible() && hidden.contains(dynamic_cast<const Sprite*>(&node))) {
+                node.setVisible(false);
+                shown.push_back(&node);
+            }
+        });
+        const Image shot = game->screenshot();
+        for (Node* node : shown) {
+            node->setVisible(true);
+        }
+        return shot;
+    }
+
+    /// The window with only those sprites of the salon's layer shown.
+    Image hidingAllBut(const std::set<const Sprite*>& shown) {
+        std::vector<Node*> hidden;
+        for (const auto& child : screenLayer().children()) {
+            if (child->isVisible() && !shown.contains(dynamic_cast<const Sprite*>(child.get()))) {
+                child->setVisible(false);
+                hidden.push_back(child.get());
+            }
+        }
+        const Image shot = game->screenshot();
+        for (Node* node : hidden) {
+            node->setVisible(true);
+        }
+        return shot;
+    }
+
     static std::vector<const Sprite*> drops() {
         return spritesWhere([](const Sprite& sprite) { return sprite.pictureName() == kDrop; });
     }
@@ -188,25 +220,41 @@ TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
             continue;
         }
         const Image withSnips = game->screenshot();
-        const auto after = pieces();
-        screenLayer().forEachNode([&](Node& node) {
-            const auto* sprite = dynamic_cast<const Sprite*>(&node);
-            if (after.contains(sprite) && !before.contains(sprite)) {
-                node.setVisible(false);
+        std::set<const Sprite*> fresh;
+        for (const Sprite* piece : pieces()) {
+            if (!before.contains(piece)) {
+                fresh.insert(piece);
             }
-        });
-        const Image without = game->screenshot();
+        }
+        // Each snip alone among them over her face, and over nothing.
+        std::vector<std::pair<Image, Image>> eachAlone;
+        for (const Sprite* one : fresh) {
+            std::set<const Sprite*> others = fresh;
+            others.erase(one);
+            eachAlone.emplace_back(shotHiding(others), hidingAllBut({one}));
+        }
+        const Image without = shotHiding(fresh);
         lift();
 
         const Vec2 finger = onScreen(cut);
         int above = 0;
         int wellBelow = 0;
         int dyed = 0;
+        int drawn = 0;
+        int opaque = 0;
         for (float dy = -110; dy <= 40; ++dy) {
             for (float dx = -60; dx <= 60; ++dx) {
                 const Vec2 point = finger + Vec2{dx, dy};
                 const Pixel p = pixelAt(withSnips, point);
-                if (difference(p, pixelAt(without, point)) <= 24) {
+                const Pixel behind = pixelAt(without, point);
+                for (const auto& [overHer, overNothing] : eachAlone) {
+                    const Pixel snip = pixelAt(overHer, point);
+                    if (difference(snip, behind) > 24) {
+                        ++drawn;
+                        opaque += difference(snip, pixelAt(overNothing, point)) <= 24 ? 1 : 0;
+                    }
+                }
+                if (difference(p, behind) <= 24) {
                     continue;
                 }
                 above += dy > 3 ? 1 : 0;
@@ -217,9 +265,26 @@ TEST_F(HairCutting, ASnipHangsFromTheCutInTheColourOfItsLock) {
         EXPECT_EQ(above, 0) << "at " << x << ": a snip hangs from where it was cut";
         EXPECT_GT(wellBelow, 20) << "at " << x << ": it shows the tip of a lock, not a chip of it";
         EXPECT_GT(dyed, 40) << "at " << x << ": in the lock's colour";
+        // The same over her face as over nothing, but for the smooth edges of its fine wisps: a
+        // frame of its fade has gone, and one drawn half see-through has no pixel alike.
+        EXPECT_GT(opaque, drawn * 3 / 5) << "at " << x << ": opaque, not a pale sliver";
         ++snips;
     }
     EXPECT_GE(snips, 4);
+}
+
+TEST_F(HairCutting, AStrokeOverHerFringeSprinklesSnipsRatherThanCoveringHerBrows) {
+    // Her brows and eyes, in the salon's layer.
+    const Rect browsAndEyes{onScreen({236, 574}), onScreen({532, 695}) - onScreen({236, 574})};
+    pick(kScissors);
+    // Along the fringe, just above her brows, with the finger still down.
+    hold({150, 700}, {620, 700});
+    const auto snips = pieces();
+    ASSERT_GT(snips.size(), 15);
+    const Image withSnips = game->screenshot();
+    const Image without = shotHiding(snips);
+    // Long sticks cut from the locks' pictures hid about a sixteenth of them.
+    EXPECT_LT(changedShare(withSnips, without, browsAndEyes, 24), 0.045);
 }
 
 TEST_F(HairCutting, TheCombTurnsWhatIsUnderItsLayerPointTakenAsAWindowPoint) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace velvetine {
 namespace {
@@ -49,6 +50,17 @@ protected:
         }
         EXPECT_GT(shown, 10000) << "both eyes and brows";
         return static_cast<double>(covered) / static_cast<double>(shown);
+    }
+
+    /// Her own hair, cropped short, under the locks.
+    static GlossySprite& croppedHair() {
+        for (const auto& child : screenLayer().children()) {
+            auto* sprite = dynamic_cast<GlossySprite*>(child.get());
+            if (sprite != nullptr && sprite->pictureName() == "HV_Cropped_Hair.png") {
+                return *sprite;
+            }
+        }
+        throw std::logic_error("no cropped hair");
     }
 
     /// Oils her whole head until every front lock has grown to its full length, or past it.
@@ -346,6 +358,51 @@ TEST_F(HairTools, ALockHidesHerEyeWhereverItsBodyCrossesIt) {
     }
 }
 
+TEST_F(HairTools, AtRestHerLocksLieSmoothlyWithFewDarkLinesAcrossThem) {
+    // Over a hundred locks overlap on her head. Each brings its edges and strand lines, and if
+    // they are dark, her fringe and the hair down her sides read as wood grain, not as hair. A
+    // dark line is a point at least this much darker than the lightest of its neighbours a few
+    // pixels off on each side.
+    constexpr float kDepth = 16;
+    constexpr int kReach = 4;
+    const Image shot = game->screenshot();
+    const auto darkLinesAlong = [&](float y, float from, float to) {
+        std::vector<float> row;
+        for (float x = from; x <= to; x += 1) {
+            const Pixel p = pixelAt(shot, onScreen({x, y}));
+            row.push_back(lightness({p.r, p.g, p.b}));
+        }
+        int lines = 0;
+        for (std::size_t i = kReach; i + kReach < row.size(); ++i) {
+            if (row[i] > row[i - 1] || row[i] >= row[i + 1]) {
+                continue;
+            }
+            const float left = *std::max_element(row.begin() + i - kReach, row.begin() + i);
+            const float right =
+                *std::max_element(row.begin() + i + 1, row.begin() + i + kReach + 1);
+            lines += std::min(left, right) - row[i] >= kDepth ? 1 : 0;
+        }
+        return lines;
+    };
+    // Rows across her fringe, between the crown and the ends of its locks, and across the hair
+    // down each side of her face, at her cheeks and below her chin. Seen through the old locks,
+    // each with a dark edge, a dark band and a dark strand line, they crossed 38 and 28 lines.
+    struct Row {
+        float y, from, to;
+    };
+    int fringe = 0;
+    for (const Row row : {Row{772, 250, 520}, Row{752, 250, 520}}) {
+        fringe += darkLinesAlong(row.y, row.from, row.to);
+    }
+    int sides = 0;
+    for (const Row row :
+         {Row{552, 120, 235}, Row{402, 110, 240}, Row{552, 540, 650}, Row{402, 530, 660}}) {
+        sides += darkLinesAlong(row.y, row.from, row.to);
+    }
+    EXPECT_LT(fringe, 19);
+    EXPECT_LT(sides, 20);
+}
+
 TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
     // Squeezed to a few tenths of their length, soft curls fold into knots: no more than slivers
     // of them at the edges of the locks over them may show, at rest, and blown every way by the
@@ -633,15 +690,114 @@ TEST_F(HairTools, HerCroppedHairTakesTheDyeThatMostOfHerLocksHave) {
     EXPECT_EQ(shareOf(shaved, crown, brown), 0);
 }
 
-TEST_F(HairTools, HerCroppedHairDrawnInPiecesShowsWhatItShowsWhole) {
-    GlossySprite* crop = nullptr;
-    for (const auto& child : screenLayer().children()) {
-        auto* sprite = dynamic_cast<GlossySprite*>(child.get());
-        if (sprite != nullptr && sprite->pictureName() == "HV_Cropped_Hair.png") {
-            crop = sprite;
+TEST_F(HairTools, HerCroppedHairLiesUnderEveryRootAndAllThatTheClippersLeave) {
+    // Whatever the tools do to a lock, what is left of it starts at its root: the crop must reach
+    // a little past every root, or blown aside or trimmed her hair stands out over the sky.
+    GlossySprite& crop = croppedHair();
+    // Her head with no lock over it, and the sky with no crop either.
+    const auto bareAndSky = [&] {
+        std::vector<HairStrand*> shown;
+        std::ranges::copy_if(hair().all(), std::back_inserter(shown), &HairStrand::isVisible);
+        for (HairStrand* strand : shown) {
+            strand->setVisible(false);
+        }
+        crown().setVisible(false);
+        const Image bare = game->screenshot();
+        crop.setVisible(false);
+        const Image sky = game->screenshot();
+        crop.setVisible(true);
+        crown().setVisible(true);
+        for (HairStrand* strand : shown) {
+            strand->setVisible(true);
+        }
+        return std::pair{bare, sky};
+    };
+    // However the dryer or the comb turn a lock, its root lies well inside the crop: in a disc
+    // round each one the crop is drawn far from the sky's colour.
+    const auto [head, sky] = bareAndSky();
+    int least = 255;
+    for (const HairStrand* strand : hair().FrontHair()) {
+        for (float dy = -6; dy <= 6; dy += 2) {
+            for (float dx = -6; dx <= 6; dx += 2) {
+                const Vec2 at = onScreen(strand->position() + Vec2{dx, dy});
+                if (std::hypot(dx, dy) <= 6) {
+                    least = std::min(least, difference(pixelAt(head, at), pixelAt(sky, at)));
+                }
+            }
         }
     }
-    ASSERT_NE(crop, nullptr);
+    EXPECT_GT(least, 60);
+
+    // The clippers leave a stub at every root.
+    pick("HV_Panel_Trimmer.png");
+    sweep(15);
+    ASSERT_GT(strands([](Strand s) { return s.isFront() && s.isStubble(); }), 100);
+    crown().setVisible(false);
+    const Image trimmed = game->screenshot();
+    const auto [bare, skyBehind] = bareAndSky();
+    long stubs = 0;
+    long overTheSky = 0;
+    for (int y = 0; y < trimmed.size().height; ++y) {
+        for (int x = 0; x < trimmed.size().width; ++x) {
+            if (difference(trimmed.at(x, y), bare.at(x, y)) > 8) {
+                ++stubs;
+                overTheSky += difference(bare.at(x, y), skyBehind.at(x, y)) <= 8 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(stubs, 1000);
+    EXPECT_EQ(overTheSky, 0);
+}
+
+TEST_F(HairTools, AChildsColourStrokesLeaveNoLockInHerOldColour) {
+    // As a child dyes her whole head: one stroke to and fro across it, from the top of her hair
+    // down to her chin, its rows a finger's breadth apart and its points as far apart as a quick
+    // finger's on a phone. No lock at her temples may keep her old colour, to show once the dryer
+    // or the comb move the locks over it.
+    const auto strokeToAndFro = [&] {
+        game->down({140, 850});
+        for (float y = 850; y >= 350; y -= 100) {
+            const bool rightwards = static_cast<int>(850 - y) % 200 == 0;
+            for (float x = 140; x <= 620; x += 48) {
+                game->move({rightwards ? x : 760 - x, y});
+            }
+        }
+        game->up({140, 350});
+    };
+    const auto undyed = [&] {
+        std::string undyed;
+        for (std::size_t i = 0; i < hair().FrontHair().size(); ++i) {
+            const HairStrand& lock = *hair().FrontHair()[i];
+            const Vec2 root = lock.position();
+            if (lock.tint() != HairColourPalette[1]) {
+                undyed += formatted(" %zu at (%.0f, %.0f)", i, root.x, root.y);
+            }
+        }
+        return undyed;
+    };
+    const auto dye = [&] {
+        while (!shows(*game, "HV_Color_Bottle_Part2.png")) {
+            turnPages(1);
+        }
+        game->tap(spritesOf(*game, "HV_Color_Bottle_Part2.png").at(1).at);
+        strokeToAndFro();
+    };
+
+    dye();
+    EXPECT_EQ(undyed(), "") << "at rest";
+
+    enter();
+    pick("HV_Panel_Dryer.png");
+    for (float y = 850; y >= 400; y -= 90) {
+        drag({140, y}, {620, y});
+    }
+    combStraightDown();
+    dye();
+    EXPECT_EQ(undyed(), "") << "blown dry and combed";
+}
+
+TEST_F(HairTools, HerCroppedHairDrawnInPiecesShowsWhatItShowsWhole) {
+    GlossySprite* crop = &croppedHair();
     // Dyed, so that its light and shade are far from the skin and the background under it.
     crop->setTint(HairColourPalette[1]);
     for (HairStrand* strand : hair().all()) {
@@ -653,7 +809,7 @@ TEST_F(HairTools, HerCroppedHairDrawnInPiecesShowsWhatItShowsWhole) {
     crop->setVisible(false);
     const Image without = game->screenshot();
 
-    const Rect head{onScreen({204, 540}), onScreen({564, 860}) - onScreen({204, 540})};
+    const Rect head{onScreen({188, 540}), onScreen({580, 904}) - onScreen({188, 540})};
     EXPECT_GT(changedShare(whole, without, head), 0.25);
     // Where two pieces meet, a pixel may round the other way.
     EXPECT_LT(changedShare(inPieces, whole, head, 1), 0.0001);
