@@ -239,10 +239,14 @@ float CrownHair::sizeOf(const Piece& piece) {
 Vec2 CrownHair::drawnSizeOf(std::size_t i) const {
     const Piece& piece = pieces_[i];
     const float size = own_[i];
-    // On each side along the outline, how much of the pieces beside it are there. Over the top of
-    // her head a piece whose lock leaves her head does not carry on the outline of one whose lock
-    // lies on it.
-    const bool outlined = !isSideways(piece.outwards) && !outwards_[i];
+    // At the sides of her head the pieces lie over the long locks there, which hide a gap.
+    if (isSideways(piece.outwards)) {
+        return {size, size};
+    }
+    // On each side along the outline, the largest of the pieces beside it: a piece with none left
+    // on one side is the edge of the crown there. A piece whose lock leaves her head does not
+    // carry on the outline of one whose lock lies on it.
+    const bool outlined = !outwards_[i];
     const Vec2 along{piece.outwards.y, -piece.outwards.x};
     std::array<float, 2> there{};
     std::array<int, 2> roots{};
@@ -255,13 +259,13 @@ Vec2 CrownHair::drawnSizeOf(std::size_t i) const {
         }
         const Vec2 apart = pieces_[mates.front()].edge - piece.edge;
         const std::size_t side = apart.x * along.x + apart.y * along.y < 0 ? 0 : 1;
-        there[side] += largest;
+        there[side] = std::max(there[side], largest);
         ++roots[side];
     }
     float least = 1;
     for (std::size_t side = 0; side < 2; ++side) {
         if (roots[side] > 0) {
-            least = std::min(least, there[side] / static_cast<float>(roots[side]));
+            least = std::min(least, there[side]);
         }
     }
     return {size, size * (kAlone + (1 - kAlone) * least)};

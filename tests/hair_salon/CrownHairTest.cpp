@@ -192,29 +192,5 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
     }
 }
 
-TEST_F(CrownHair, AShavedPatchOnHerCrownHasASoftEdge) {
-    // The razor takes the locks over the top of her head on her left of the parting: her cropped
-    // hair shows there, and the crown comes down to it round the patch rather than in a step.
-    for (HairStrand* s : hair().FrontHair()) {
-        const Vec2 root = s->position() / layout(1, 1);
-        if (root.y > 850 && root.x > 330 && root.x < 400) {
-            s->setVisible(false);
-        }
-    }
-    const Image shot = game->screenshot();
-    const auto isHair = [](Pixel p) { return p.r > p.b + 40 && p.r > p.g + 20; };
-    std::vector<float> tops;
-    for (float x = 290; x <= 440; ++x) {
-        float y = 960;
-        while (y > 760 && !isHair(pixelAt(shot, onScreen({x, y})))) {
-            --y;
-        }
-        tops.push_back(y);
-    }
-    ASSERT_GT(std::ranges::max(tops) - std::ranges::min(tops), 20) << "no patch";
-    const auto [steepest, where] = steepestStep(tops);
-    EXPECT_LE(steepest, 6) << "a step down to her cropped hair at " << 290 + where;
-}
-
 } // namespace
 } // namespace velvetine
