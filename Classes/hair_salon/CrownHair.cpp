@@ -2,6 +2,7 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/TextureCache.h"
+#include "hair_salon/DefaultHairstyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,9 @@ constexpr float kParting = 421;
 constexpr float kPartingDip = 7;
 constexpr float kPartingWidth = 10;
 constexpr float kLeastLean = 7 / kDegreesPerRadian;
+/// A root no further from the parting than this may shade it; with the locks there shaved, the
+/// hair further off does not part.
+constexpr float kBesideParting = 30;
 
 // The pictures (art/salon/crown.svg), each piece this wide, in rows from the top: the outline and
 // the light inside it, never stretched; the body, stretched to the length needed; and the end,
@@ -52,6 +56,14 @@ constexpr float kSameRoot = 0.5f;
 constexpr float kTwinRoots = 10;
 constexpr float kTwinTurn = 6;
 constexpr float kTwinLength = 6;
+/// A lock cut to this share of the length she arrived with has no piece, and from this one on its
+/// whole piece; in between its piece shrinks towards its root.
+constexpr float kStub = 0.15f;
+constexpr float kWhole = 0.4f;
+/// Pieces whose tops lie closer than this along the outline are beside each other. One whose
+/// neighbours are all gone is drawn this much of its size.
+constexpr float kBeside = 30;
+constexpr float kAlone = 0.35f;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -139,6 +151,11 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     const std::vector<Vec2> line = outline();
     for (std::size_t order = 0; order < locks.size(); ++order) {
         const HairStrand* lock = locks[order];
+        // The hair sets the length she arrives with after the crown is made; a lock that the
+        // hairstyle has no row for keeps the one it has.
+        const float grown = order < kDefaultFrontHair.size()
+                                ? kDefaultFrontHair[order].length * POSY
+                                : lock->length();
         const Vec2 root = lock->position() / units;
         const bool onHerLeft = root.x < kParting;
         // The way her head faces where the outline comes nearest.
@@ -152,21 +169,40 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         edge = edge - outwards * standingOut(line, edge, outwards);
         pieces_.push_back({.lock = lock,
                            .order = order,
+                           .grown = grown,
                            .edge = edge,
                            .outwards = outwards,
                            .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
                            .reach = distance(edge, root),
                            .onHerLeft = onHerLeft});
     }
+    std::ranges::stable_sort(pieces_, {}, &Piece::reach);
     for (Piece& piece : pieces_) {
-        for (const Piece& other : pieces_) {
-            if (&other != &piece &&
-                distance(other.lock->position(), piece.lock->position()) < kSameRoot * units.x) {
-                piece.rootMates.push_back({other.lock, other.order});
+        for (std::size_t j = 0; j < pieces_.size(); ++j) {
+            if (&pieces_[j] != &piece && distance(pieces_[j].lock->position(),
+                                                  piece.lock->position()) < kSameRoot * units.x) {
+                piece.rootMates.push_back(j);
             }
         }
     }
-    std::ranges::stable_sort(pieces_, {}, &Piece::reach);
+    for (Piece& piece : pieces_) {
+        for (std::size_t j = 0; j < pieces_.size(); ++j) {
+            const Vec2 root = pieces_[j].lock->position();
+            if (distance(pieces_[j].edge, piece.edge) >= kBeside ||
+                distance(root, piece.lock->position()) < kSameRoot * units.x) {
+                continue;
+            }
+            const auto group = std::ranges::find_if(piece.around, [&](const auto& mates) {
+                return distance(pieces_[mates.front()].lock->position(), root) <
+                       kSameRoot * units.x;
+            });
+            if (group == piece.around.end()) {
+                piece.around.push_back({j});
+            } else {
+                group->push_back(j);
+            }
+        }
+    }
     // How far in from the outline each reaches before its end.
     const auto length = [](const Piece& piece) {
         return isSideways(piece.outwards) ? piece.reach : std::max(piece.reach, kShortest);
@@ -187,14 +223,66 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     drawn_.resize(pieces_.size());
 }
 
-bool CrownHair::isShown(const Piece& piece) const {
+float CrownHair::sizeOf(const Piece& piece) {
     const HairStrand& lock = *piece.lock;
-    return lock.isPresent() && std::ranges::none_of(piece.rootMates, [&](const Lock& mate) {
-               // Of locks as long, the one drawn last, which lies on top.
-               const HairStrand& other = *mate.strand;
-               return other.isPresent() && (other.length() > lock.length() ||
-                                            (other.length() == lock.length() &&
-                                             other.z() >= lock.z() && mate.order > piece.order));
+    if (!lock.isPresent()) {
+        return 0;
+    }
+    if (!(piece.grown > 0)) {
+        return 1;
+    }
+    const float share =
+        std::clamp((lock.length() / piece.grown - kStub) / (kWhole - kStub), 0.0f, 1.0f);
+    return share * share * (3 - 2 * share);
+}
+
+Vec2 CrownHair::drawnSizeOf(std::size_t i) const {
+    const Piece& piece = pieces_[i];
+    const float size = own_[i];
+    // At the sides of her head the pieces lie over the long locks there, which hide a gap.
+    if (isSideways(piece.outwards)) {
+        return {size, size};
+    }
+    // On each side along the outline, the largest of the pieces beside it: a piece with none left
+    // on one side is the edge of the crown there. A piece whose lock leaves her head does not
+    // carry on the outline of one whose lock lies on it.
+    const bool outlined = !outwards_[i];
+    const Vec2 along{piece.outwards.y, -piece.outwards.x};
+    std::array<float, 2> there{};
+    std::array<int, 2> roots{};
+    for (const auto& mates : piece.around) {
+        float largest = 0;
+        for (const std::size_t j : mates) {
+            if (!outlined || !outwards_[j]) {
+                largest = std::max(largest, own_[j]);
+            }
+        }
+        const Vec2 apart = pieces_[mates.front()].edge - piece.edge;
+        const std::size_t side = apart.x * along.x + apart.y * along.y < 0 ? 0 : 1;
+        there[side] = std::max(there[side], largest);
+        ++roots[side];
+    }
+    float least = 1;
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (roots[side] > 0) {
+            least = std::min(least, there[side]);
+        }
+    }
+    return {size, size * (kAlone + (1 - kAlone) * least)};
+}
+
+bool CrownHair::isShown(std::size_t i) const {
+    const Piece& piece = pieces_[i];
+    const HairStrand& lock = *piece.lock;
+    return own_[i] > 0 && std::ranges::none_of(piece.rootMates, [&](std::size_t j) {
+               // The larger piece; of pieces as large the longer lock; of locks as long, the one
+               // drawn last, which lies on top.
+               const HairStrand& other = *pieces_[j].lock;
+               return own_[j] > own_[i] ||
+                      (own_[j] == own_[i] &&
+                       (other.length() > lock.length() ||
+                        (other.length() == lock.length() && other.z() >= lock.z() &&
+                         pieces_[j].order > piece.order)));
            });
 }
 
@@ -203,8 +291,7 @@ bool CrownHair::leavesOutwards(const Piece& piece) {
     return std::sin(turn) * piece.outwards.x + std::cos(turn) * piece.outwards.y > kOutwards;
 }
 
-void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& piece,
-                      Parts& parts) {
+void CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) const {
     const Picture& whole = *parts.whole;
     if (whole.texture == nullptr) {
         return;
@@ -236,15 +323,23 @@ void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& p
     const float squeeze =
         isSideways(piece.outwards) ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
     const float stretch = std::max(piece.reach - kShortest, 0.0f);
+    const Vec2 root = piece.edge - piece.outwards * piece.reach;
+    // A lock that leaves her head has its piece laid along it, so that it rises out of the crown
+    // from a root that widens into it.
+    const bool open = &parts == &open_;
+    const float turn = lock.rotation() / kDegreesPerRadian;
+    const Vec2 along = open ? Vec2{std::sin(turn), std::cos(turn)} : piece.outwards;
+    const float degrees = open ? lock.rotation() : piece.degrees;
+    // Where the pieces round it are gone it is shorter, towards its root.
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
             return;
         }
-        const Vec2 at = piece.edge - piece.outwards * fromEdge;
-        batcher.add(part,
-                    toSalon * Transform::placing(at, piece.degrees, {across, lengthScale},
-                                                 {parts.axis, part.size.y}),
-                    style);
+        quads_.push_back(
+            {&part,
+             Transform::placing(root + along * ((piece.reach - fromEdge) * size.y), degrees,
+                                Vec2{across, lengthScale} * size, {parts.axis, part.size.y}),
+             style});
     };
     add(outline, 0, squeeze);
     if (stretch > 0) {
@@ -254,45 +349,88 @@ void CrownHair::place(Batcher& batcher, const Transform& toSalon, const Piece& p
 }
 
 void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
+    looks_.resize(pieces_.size());
+    bool changed =
+        laidWith_ != std::array{plain_.whole->texture.get(), parting_.whole->texture.get(),
+                                open_.whole->texture.get()};
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const HairStrand& lock = *pieces_[i].lock;
+        const Look look{.length = lock.length(),
+                        .width = lock.scale().x,
+                        .turn = lock.rotation(),
+                        .tint = lock.tint(),
+                        .opacity = lock.opacity(),
+                        .z = lock.z(),
+                        .visible = lock.isVisible()};
+        if (!(looks_[i] == look)) {
+            looks_[i] = look;
+            changed = true;
+        }
+    }
+    if (changed) {
+        lay();
+    }
     const Vec2 units = layout(1, 1);
     const Transform toSalon = transform * Transform{{units.x, 0}, {0, units.y}, {}};
+    for (const Quad& quad : quads_) {
+        batcher.add(*quad.part, toSalon * quad.placed, quad.style);
+    }
+}
+
+void CrownHair::lay() const {
+    quads_.clear();
+    laidWith_ = {plain_.whole->texture.get(), parting_.whole->texture.get(),
+                 open_.whole->texture.get()};
+    const std::size_t count = pieces_.size();
+    own_.resize(count);
+    outwards_.resize(count);
+    shown_.resize(count);
+    sizes_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        own_[i] = sizeOf(pieces_[i]);
+        outwards_[i] = leavesOutwards(pieces_[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        shown_[i] = isShown(i);
+        sizes_[i] = drawnSizeOf(i);
+    }
     // On each side the piece nearest the parting shades it, over the rest.
-    std::array<const Piece*, 2> besideParting{};
-    const auto fromParting = [](const Piece& piece) {
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::array<std::size_t, 2> besideParting{kNone, kNone};
+    const auto fromParting = [&](std::size_t i) {
+        const Piece& piece = pieces_[i];
         return std::abs(piece.edge.x - piece.outwards.x * piece.reach - kParting);
     };
-    for (const Piece& piece : pieces_) {
-        const Piece*& beside = besideParting[piece.onHerLeft ? 0 : 1];
-        if (isShown(piece) && (beside == nullptr || fromParting(piece) < fromParting(*beside))) {
-            beside = &piece;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t& beside = besideParting[pieces_[i].onHerLeft ? 0 : 1];
+        if (shown_[i] && fromParting(i) < kBesideParting &&
+            (beside == kNone || fromParting(i) < fromParting(beside))) {
+            beside = i;
         }
     }
     // A twin adds nothing where the piece beside it is drawn in the same colour and look.
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Piece& piece = pieces_[i];
-        drawn_[i] = isShown(piece) && std::ranges::none_of(piece.twins, [&](std::size_t j) {
-                        const Piece& twin = pieces_[j];
-                        return drawn_[j] && twin.lock->tint() == piece.lock->tint() &&
-                               leavesOutwards(twin) == leavesOutwards(piece);
+    for (std::size_t i = 0; i < count; ++i) {
+        drawn_[i] = shown_[i] && std::ranges::none_of(pieces_[i].twins, [&](std::size_t j) {
+                        return drawn_[j] && pieces_[j].lock->tint() == pieces_[i].lock->tint() &&
+                               sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
+                               outwards_[j] == outwards_[i];
                     });
     }
-    const auto isBesideParting = [&](const Piece& piece) {
-        return std::ranges::find(besideParting, &piece) != besideParting.end();
-    };
     // Those without an outline first, so that the outline of the rest lies over them.
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        if (drawn_[i] && leavesOutwards(pieces_[i])) {
-            place(batcher, toSalon, pieces_[i], open_);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (drawn_[i] && outwards_[i]) {
+            place(pieces_[i], sizes_[i], open_);
         }
     }
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        if (drawn_[i] && !leavesOutwards(pieces_[i]) && !isBesideParting(pieces_[i])) {
-            place(batcher, toSalon, pieces_[i], plain_);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (drawn_[i] && !outwards_[i] &&
+            std::ranges::find(besideParting, i) == besideParting.end()) {
+            place(pieces_[i], sizes_[i], plain_);
         }
     }
-    for (const Piece* piece : besideParting) {
-        if (piece != nullptr && !leavesOutwards(*piece)) {
-            place(batcher, toSalon, *piece, parting_);
+    for (const std::size_t i : besideParting) {
+        if (i != kNone && !outwards_[i]) {
+            place(pieces_[i], sizes_[i], parting_);
         }
     }
 }

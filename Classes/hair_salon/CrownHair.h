@@ -12,9 +12,11 @@ namespace velvetine {
 /// The hair over her crown: one piece for each lock in front, laid from the outline of her hair
 /// down past the lock's root and turned along her head, not along the lock. Side by side the pieces
 /// make one smooth dome with an inked edge, parted where her hair parts, and whichever way a lock
-/// is blown or combed its root end lies under them. A lock cut off or shaved has none, so a shave
-/// shows her cropped hair. Each piece takes its lock's colour, through the locks' own shader, in
-/// their draw call. It is a picture and nothing more: no touch meets it.
+/// is blown or combed its root end lies under them. A piece shrinks towards its root as its lock is
+/// cut short, and a lock cut to a stub, trimmed off or shaved has none, so a shave shows her
+/// cropped hair. Each piece takes its lock's colour, through the locks' own shader, in their draw
+/// call. Which pieces show and where they go is kept from frame to frame until one of their locks
+/// changes. It is a picture and nothing more: no touch meets it.
 class CrownHair : public Node {
 public:
     static constexpr const char* kPicture = "HV_Crown_Hair.png";
@@ -27,20 +29,20 @@ public:
 
 private:
     /// Where a lock's piece lies, in layout units, and which way it points.
-    /// A lock, and where it comes among the locks in the order they were added, which is the
-    /// order they are drawn in when the dryer stacks them alike.
-    struct Lock {
-        const HairStrand* strand;
-        std::size_t order;
-    };
     struct Piece {
         const HairStrand* lock;
+        /// Where its lock comes among the locks in the order they were added, which is the order
+        /// they are drawn in when the dryer stacks them alike.
         std::size_t order;
-        /// The other locks that grow from the same root.
-        std::vector<Lock> rootMates;
+        /// Its lock's length when she arrives.
+        float grown;
+        /// The other pieces whose locks grow from the same root.
+        std::vector<std::size_t> rootMates;
         /// The earlier pieces so close beside it, turned so nearly the same way and as long, that
         /// where one of them is drawn in the same colour and look this one adds nothing to it.
         std::vector<std::size_t> twins;
+        /// The pieces that lie beside it along the outline, one list for each root.
+        std::vector<std::vector<std::size_t>> around;
         Vec2 edge;     ///< Where it meets the outline.
         Vec2 outwards; ///< From the root to the outline, as a unit vector.
         float degrees; ///< The same, as a sprite's rotation.
@@ -57,12 +59,39 @@ private:
         std::array<Picture, 3> side;
     };
 
+    /// What of a lock the crown goes by: while none of it changes, neither does the crown.
+    struct Look {
+        float length;
+        float width;
+        float turn;
+        Color tint;
+        int opacity;
+        int z;
+        bool visible;
+        bool operator==(const Look&) const = default;
+    };
+    /// A quad of the crown, placed in layout units.
+    struct Quad {
+        const Picture* part;
+        Transform placed;
+        QuadStyle style;
+    };
+
     void draw(Batcher& batcher, const Transform& transform) const override;
-    /// Whether it has a lock, and no longer lock at its root has a piece instead.
-    bool isShown(const Piece& piece) const;
+    /// Works out again which pieces show and where each goes.
+    void lay() const;
+    /// How large its piece is against the piece of the lock she arrived with, from 1 down to 0 for
+    /// a lock cut to a stub, trimmed off or shaved.
+    static float sizeOf(const Piece& piece);
+    /// How wide and how long its piece is drawn: as large as its lock allows where the pieces round
+    /// it are whole, and shorter towards its root as they are cut or shaved, so that a piece left
+    /// alone lies low over her cropped hair as a tuft, and a shaved patch has a soft edge.
+    Vec2 drawnSizeOf(std::size_t piece) const;
+    /// Whether it has a lock, and no larger piece at its root stands for it instead.
+    bool isShown(std::size_t piece) const;
     /// Whether its lock points out from her head, so that it carries on past the outline.
     static bool leavesOutwards(const Piece& piece);
-    static void place(Batcher& batcher, const Transform& toSalon, const Piece& piece, Parts& parts);
+    void place(const Piece& piece, Vec2 size, Parts& parts) const;
 
     /// Drawn in this order, the longest last, so that the short ones right under the outline,
     /// which are squeezed, lie under the others.
@@ -70,8 +99,18 @@ private:
     mutable Parts plain_;
     mutable Parts parting_;
     mutable Parts open_;
-    /// Whether each piece is drawn this frame, in the order of the pieces.
+    /// Whether each piece is drawn, in the order of the pieces.
     mutable std::vector<bool> drawn_;
+    /// For each piece, worked out when the crown is laid: its size by its own lock, whether its
+    /// lock leaves her head, whether it shows and how large it is drawn.
+    mutable std::vector<float> own_;
+    mutable std::vector<bool> outwards_;
+    mutable std::vector<bool> shown_;
+    mutable std::vector<Vec2> sizes_;
+    /// The look of each piece's lock when the crown was last laid, and what it laid.
+    mutable std::vector<Look> looks_;
+    mutable std::vector<Quad> quads_;
+    mutable std::array<const Texture*, 3> laidWith_{};
 };
 
 } // namespace velvetine

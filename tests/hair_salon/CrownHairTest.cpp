@@ -1,6 +1,11 @@
 #include "tests/hair_salon/SalonTest.h"
 
+#include "hair_salon/CrownHair.h"
+#include "hair_salon/DefaultHairstyle.h"
 #include "hair_salon/SalonDepth.h"
+
+#include <functional>
+#include <ranges>
 
 namespace velvetine {
 namespace {
@@ -12,6 +17,17 @@ bool isBrown(Pixel p) {
 }
 bool isPurple(Pixel p) {
     return p.b > p.g + 60 && p.r > p.g + 40;
+}
+
+/// The largest step between neighbouring columns in a line of heights, and the column after it.
+std::pair<float, std::size_t> steepestStep(const std::vector<float>& heights) {
+    std::pair<float, std::size_t> steepest{0, 0};
+    for (std::size_t i = 1; i < heights.size(); ++i) {
+        if (std::abs(heights[i] - heights[i - 1]) > steepest.first) {
+            steepest = {std::abs(heights[i] - heights[i - 1]), i};
+        }
+    }
+    return steepest;
 }
 
 /// The share of an area of the salon's layer whose pixels pass a test.
@@ -62,15 +78,8 @@ TEST_F(CrownHair, AfterTheDryerAndTheCombHerCrownKeepsOneSmoothOutline) {
         ASSERT_GT(y, 740) << "no hair over her crown at " << x;
         tops.push_back(onScreen({x, y}).y);
     }
-    float steepest = 0;
-    float where = 0;
-    for (std::size_t i = 1; i < tops.size(); ++i) {
-        if (std::abs(tops[i] - tops[i - 1]) > steepest) {
-            steepest = std::abs(tops[i] - tops[i - 1]);
-            where = 232 + static_cast<float>(i);
-        }
-    }
-    EXPECT_LE(steepest, 3) << "a step in the outline of her hair at " << where;
+    const auto [steepest, where] = steepestStep(tops);
+    EXPECT_LE(steepest, 3) << "a step in the outline of her hair at " << 232 + where;
 }
 
 TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
@@ -118,6 +127,69 @@ TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     const Image trimmed = game->screenshot();
     crown().setVisible(false);
     EXPECT_EQ(changedShare(trimmed, game->screenshot(), {{}, kWindowSize}, 0), 0);
+}
+
+TEST_F(CrownHair, ALockCutToAStubLeavesNoCrownAndOneCutPartWayKeepsItsPiece) {
+    // The scissors across her locks halfway down: the crown over their roots stays as it was.
+    const Image before = game->screenshot();
+    pick("HV_Panel_Scissor.png");
+    drag({150, 580}, {620, 580});
+    game->wait(1.5);
+    const auto cutPartWay = [](const HairStrand& s) {
+        const auto i = std::ranges::find(hair().FrontHair(), &s) - hair().FrontHair().begin();
+        return s.isFront() && s.isPresent() &&
+               s.length() < kDefaultFrontHair.at(i).length * POSY * 0.9f;
+    };
+    ASSERT_GT(strands(cutPartWay), 20);
+    const Rect dome{onScreen({250, 880}), onScreen({520, 905}) - onScreen({250, 880})};
+    EXPECT_EQ(changedShare(before, game->screenshot(), dome), 0);
+
+    // Cut to stubs, as the razor leaves them where it passes once, the locks leave her cropped
+    // hair bare.
+    const auto front = hair().FrontHair();
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        front[i]->setLength(kDefaultFrontHair.at(i).length * POSY * 0.1f);
+    }
+    const Image stubs = game->screenshot();
+    crown().setVisible(false);
+    EXPECT_EQ(changedShare(stubs, game->screenshot(), {{}, kWindowSize}, 0), 0);
+}
+
+TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
+    // The crown keeps what it drew until a lock changes; after each change it must draw what a
+    // crown made afresh over the same locks draws.
+    const auto front = hair().FrontHair();
+    const auto nearest = [&](Vec2 point) {
+        return *std::ranges::min_element(front, {}, [&](const HairStrand* s) {
+            return distance(s->position(), layout(point.x, point.y));
+        });
+    };
+    HairStrand& top = *nearest({330, 862});
+    HairStrand& side = *nearest({560, 700});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"tint",
+         [&] {
+             top.setTint({120, 40, 160});
+         }},
+        {"length", [&] { side.setLength(side.length() * 0.2f); }},
+        {"turn", [&] { top.setRotation(20); }},
+        {"opacity", [&] { top.setOpacity(90); }},
+        {"trimmed", [&] { top.trimToStubble(); }},
+        {"shaved", [&] { side.setVisible(false); }},
+    };
+    Image last = game->screenshot();
+    for (const auto& [what, change] : changes) {
+        change();
+        const Image kept = game->screenshot();
+        EXPECT_GT(changedShare(last, kept, {{}, kWindowSize}, 0), 0) << what;
+        crown().setVisible(false);
+        Node& fresh =
+            *screenLayer().add(std::make_shared<velvetine::CrownHair>(front), SalonDepth::kCrown);
+        EXPECT_EQ(changedShare(kept, game->screenshot(), {{}, kWindowSize}, 0), 0) << what;
+        fresh.removeFromParent();
+        crown().setVisible(true);
+        last = kept;
+    }
 }
 
 } // namespace
