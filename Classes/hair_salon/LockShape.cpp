@@ -58,9 +58,8 @@ constexpr float kMostlyUpwards = 0.35f;
 constexpr float kCheckStep = 4;
 constexpr float kSetOffStep = 20;
 constexpr float kCurveStep = 5;
-/// Points at which a curve is tried against her eyes, and for its bends.
-constexpr int kCurveChecks = 20;
-constexpr int kBendChecks = 24;
+/// Points at which a curve is tried against her eyes and for its bends.
+constexpr int kCurveChecks = 24;
 
 constexpr Vec2 kDown{0, -1};
 
@@ -285,32 +284,33 @@ void LockShape::bendIfItCrossesHerEyes() {
     const float besideHerFace = eyes.left() - kBesideHerFace;
     const float hangsAt =
         besideHerFace - kFanning * std::clamp((from.x - besideHerFace) / kWidestSweep, 0.0f, 1.0f);
-    const auto isClear = [&](const Cubic& curve) {
-        for (int i = 1; i <= kCurveChecks; ++i) {
-            const Vec2 point = curve.at(static_cast<float>(i) / kCurveChecks);
-            if (eyes.contains(point) || brows.contains(point)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    // How sharply it bends where it bends most: the turn for each unit along it. Where it leaves
-    // the straight line, it must turn no more than there.
-    const auto sharpest = [&](const Cubic& curve, bool turnsAtItsRoot) {
+    // How sharply a curve bends where it bends most, as the turn for each unit along it; unless it
+    // sets off from its root, the turn from its straight line into the curve counts as well. As
+    // soon as it meets her eyes or brows, or bends at least as sharply as `toBeat`, it is out.
+    constexpr float kOut = std::numeric_limits<float>::infinity();
+    const auto sharpest = [&](const Cubic& curve, bool turnsAtItsRoot, float toBeat) {
         Vec2 way = turnsAtItsRoot ? Vec2{} : heading;
         Vec2 previous = curve.points[0];
         float most = 0;
-        for (int i = 1; i <= kBendChecks; ++i) {
-            const Vec2 point = curve.at(static_cast<float>(i) / kBendChecks);
+        for (int i = 1; i <= kCurveChecks; ++i) {
+            const Vec2 point = curve.at(static_cast<float>(i) / kCurveChecks);
+            if (eyes.contains(point) || brows.contains(point)) {
+                return kOut;
+            }
             const float step = distance(previous, point);
             if (step < 1e-3f) {
                 continue;
             }
             const Vec2 next = (point - previous) / step;
             if (way != Vec2{}) {
-                const float turn = std::abs(
-                    std::atan2(way.x * next.y - way.y * next.x, way.x * next.x + way.y * next.y));
+                // The sine of the turn ranks turns as the turn itself does, up to a right angle;
+                // past one, it is counted on from there.
+                const float sine = std::abs(way.x * next.y - way.y * next.x);
+                const float turn = way.x * next.x + way.y * next.y < 0 ? 2 - sine : sine;
                 most = std::max(most, turn / step);
+                if (most >= toBeat) {
+                    return kOut;
+                }
             }
             way = next;
             previous = point;
@@ -325,7 +325,7 @@ void LockShape::bendIfItCrossesHerEyes() {
     const float latest = std::max(covering - kCheckStep, 0.0f);
     std::optional<Cubic> best;
     float bestLeaves = 0;
-    float gentlest = std::numeric_limits<float>::infinity();
+    float gentlest = kOut;
     for (const bool withACorner : {false, true}) {
         for (float leaves = 0;; leaves = std::min(leaves + kSetOffStep, latest)) {
             const Vec2 start = from + heading * leaves;
@@ -337,7 +337,7 @@ void LockShape::bendIfItCrossesHerEyes() {
                     const Cubic curve{{start, start + heading * (setsOff * chord),
                                        end + Vec2{0, arrives * chord}, end}};
                     // From its root it may set off whichever way the curve does.
-                    const float bend = isClear(curve) ? sharpest(curve, leaves <= 0) : gentlest;
+                    const float bend = sharpest(curve, leaves <= 0, gentlest);
                     if (bend < gentlest) {
                         gentlest = bend;
                         best = curve;

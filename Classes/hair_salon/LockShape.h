@@ -16,8 +16,8 @@ namespace velvetine {
 /// tip.
 ///
 /// The path runs straight along the lock, unless a lock in front of her face would cross her eyes
-/// or brows. Then it falls to just above her brows, sweeps round them towards the nearer temple
-/// and hangs on down beside her face, as a grown-out fringe does, with its length kept.
+/// or brows. Then it sweeps round them in one even curve, to the temple on its side of her
+/// parting, and hangs on down beside her face, as a grown-out fringe does, with its length kept.
 ///
 /// It is a picture and nothing more: the lock's rotation, length and box, which every tool works
 /// with, are the game's, and stay as they are.
