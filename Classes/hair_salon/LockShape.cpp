@@ -53,11 +53,13 @@ constexpr std::array<float, 3> kArriveArms{0.3f, 0.45f, 0.6f};
 constexpr std::array<float, 1> kCornerArm{0.0f};
 /// A lock blown upwards is left as it is: it is only passing, and no sweep would look like hair.
 constexpr float kMostlyUpwards = 0.35f;
-/// Lengths along a lock at which it is tried against her eyes, along its straight line at which a
-/// sweep round them may set off, and along a curve at which it bends.
+/// Lengths along a lock at which it is tried against her eyes, and along a curve at which it bends.
 constexpr float kCheckStep = 4;
-constexpr float kSetOffStep = 20;
 constexpr float kCurveStep = 5;
+/// A sweep round them may set off from its root, or from as many places as this further along its
+/// straight line, no closer together than this.
+constexpr float kSetOffs = 3;
+constexpr float kSetOffStep = 20;
 /// Points at which a curve is tried against her eyes and for its bends.
 constexpr int kCurveChecks = 24;
 
@@ -297,11 +299,12 @@ void LockShape::bendIfItCrossesHerEyes() {
             if (eyes.contains(point) || brows.contains(point)) {
                 return kOut;
             }
-            const float step = distance(previous, point);
+            const Vec2 run = point - previous;
+            const float step = std::sqrt(run.x * run.x + run.y * run.y);
             if (step < 1e-3f) {
                 continue;
             }
-            const Vec2 next = (point - previous) / step;
+            const Vec2 next = run / step;
             if (way != Vec2{}) {
                 // The sine of the turn ranks turns as the turn itself does, up to a right angle;
                 // past one, it is counted on from there.
@@ -327,7 +330,8 @@ void LockShape::bendIfItCrossesHerEyes() {
     float bestLeaves = 0;
     float gentlest = kOut;
     for (const bool withACorner : {false, true}) {
-        for (float leaves = 0;; leaves = std::min(leaves + kSetOffStep, latest)) {
+        const float apart = std::max(kSetOffStep, latest / kSetOffs);
+        for (float leaves = 0;; leaves = std::min(leaves + apart, latest)) {
             const Vec2 start = from + heading * leaves;
             const Vec2 end{hangsAt, std::min(start.y, top) - kHangsFrom};
             const float chord = distance(start, end);
@@ -389,36 +393,52 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     }
     // A piece for each part of the picture, as each has a scale of its own, and bent, for each
     // stretch of its path.
+    // The parts, the rows asked for and the points of the path each run from the root up: merged
+    // in order, the rows between the two heights are kept once each.
+    static thread_local std::vector<float> pathRows;
+    static thread_local std::vector<float> partsAndMore;
     static thread_local std::vector<float> rows;
-    rows.assign({fromRow, toRow, rootRow_, rootFadeTop_, tipBottom_});
-    rows.insert(rows.end(), moreRows.begin(), moreRows.end());
+    pathRows.clear();
     for (const Frame& point : bend_) {
-        rows.push_back(rowAt(point.along));
+        pathRows.push_back(rowAt(point.along));
     }
-    std::erase_if(rows, [&](float row) { return !(row >= fromRow && row <= toRow); });
-    std::ranges::sort(rows);
-    const auto [repeated, rowsEnd] = std::ranges::unique(rows);
-    rows.erase(repeated, rowsEnd);
+    const std::array<float, 3> parts{rootRow_, rootFadeTop_, tipBottom_};
+    partsAndMore.resize(parts.size() + moreRows.size());
+    std::ranges::merge(parts, moreRows, partsAndMore.begin());
+    rows.resize(partsAndMore.size() + pathRows.size() + 1);
+    rows.front() = fromRow;
+    std::ranges::merge(partsAndMore, pathRows, rows.begin() + 1);
+    std::size_t kept = 1;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i] > rows[kept - 1] && rows[i] < toRow) {
+            rows[kept++] = rows[i];
+        }
+    }
+    rows.resize(kept);
+    rows.push_back(toRow);
 
+    strip.resize(rows.size());
     if (!isBent()) {
         // Straight, it is the lock's own space with its rows moved along it.
         const float lengthScale = std::abs(key_.placement.scale.y);
-        for (const float row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const float row = rows[i];
             const float lockRow = rootRow_ + alongAt(row) / lengthScale;
-            strip.push_back({{{{ink.left(), row}, lockToTarget.apply({ink.left(), lockRow})},
-                              {{ink.right(), row}, lockToTarget.apply({ink.right(), lockRow})}}});
+            strip[i] = {{{{ink.left(), row}, lockToTarget.apply({ink.left(), lockRow})},
+                         {{ink.right(), row}, lockToTarget.apply({ink.right(), lockRow})}}};
         }
         return;
     }
     const Transform toTarget = lockToTarget * fromParent_;
     const float width = std::abs(key_.placement.scale.x);
-    for (const float row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const float row = rows[i];
         const Frame frame = frameAt(alongAt(row));
         const Vec2 across = acrossOf(frame.heading) * width;
         const auto corner = [&](float x) {
             return Batcher::Corner{{x, row}, toTarget.apply(frame.at + across * (x - pivotX_))};
         };
-        strip.push_back({corner(ink.left()), corner(ink.right())});
+        strip[i] = {corner(ink.left()), corner(ink.right())};
     }
 }
 

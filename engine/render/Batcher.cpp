@@ -87,10 +87,16 @@ void Batcher::add(const Picture& picture, std::span<const Edge> strip, const Qua
                           ? color
                           : Pixel{faded(color.r), faded(color.g), faded(color.b), faded(color.a)}};
     };
+    // Each edge is worked out once, for the two pieces that share it.
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 4 * static_cast<std::size_t>(pieces));
+    Vertex* out = vertices_.data() + first;
+    std::array<Vertex, 2> below{vertex(strip[0][0]), vertex(strip[0][1])};
     for (std::size_t i = 1; i < strip.size(); ++i) {
-        for (const Corner& corner : {strip[i - 1][0], strip[i - 1][1], strip[i][0], strip[i][1]}) {
-            vertices_.push_back(vertex(corner));
-        }
+        const std::array<Vertex, 2> above{vertex(strip[i][0]), vertex(strip[i][1])};
+        out = std::ranges::copy(below, out).out;
+        out = std::ranges::copy(above, out).out;
+        below = above;
     }
 }
 
