@@ -44,7 +44,7 @@ constexpr float kHangsFrom = 36;
 constexpr float kParting = 421 * POSX;
 /// A lock that sweeps this far or further hangs this much further out than one that hardly moves.
 constexpr float kWidestSweep = 200 * POSX;
-constexpr float kFanning = 18 * POSX;
+constexpr float kFanning = 8 * POSX;
 /// How long the arms of the curves that a sweep tries are, for the way a lock sets off and the way
 /// it arrives beside her face, as shares of the distance between; and with no arm at all, where it
 /// sets off, as a lock must that has no room to fall.
