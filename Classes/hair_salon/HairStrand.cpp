@@ -78,7 +78,7 @@ void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
                   // The back hair is drawn behind her face, so it can never hide her eyes.
                   .overHerFace = isFront()});
     const QuadStyle style = glossStyle();
-    shape_.draw(batcher, transform, lock, 0, lock.size.y, style);
+    shape_.draw(batcher, transform, lock, style);
     if (isOiled_) {
         sheen_.draw(batcher, transform, lock, shape_, style);
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 
 namespace velvetine {
@@ -38,20 +40,28 @@ constexpr float kClearance = 2;
 /// down from this far below the top of that zone, beside her eyes.
 constexpr float kBesideHerFace = 6;
 constexpr float kHangsFrom = 36;
-/// How high above her brows a lock sets off sideways, for each unit that it has to go sideways.
-constexpr float kRoomPerSweep = 0.3f;
-/// The tightest bend that it takes if it can, as a share of its half width: any tighter and the
-/// inside of the bend would fold over.
-constexpr float kTightestBendPerWidth = 0.7f;
+/// Where her hair parts, as her crown shows it.
+constexpr float kParting = 421 * POSX;
+/// A lock that sweeps this far or further hangs this much further out than one that hardly moves.
+constexpr float kWidestSweep = 200 * POSX;
+constexpr float kFanning = 8 * POSX;
+/// How long the arms of the curves that a sweep tries are, for the way a lock sets off and the way
+/// it arrives beside her face, as shares of the distance between; and with no arm at all, where it
+/// sets off, as a lock must that has no room to fall.
+constexpr std::array<float, 3> kArms{0.2f, 0.35f, 0.5f};
+constexpr std::array<float, 3> kArriveArms{0.3f, 0.45f, 0.6f};
+constexpr std::array<float, 1> kCornerArm{0.0f};
 /// A lock blown upwards is left as it is: it is only passing, and no sweep would look like hair.
 constexpr float kMostlyUpwards = 0.35f;
-/// Lengths along a lock at which it is tried against her eyes, along its straight line at which a
-/// sweep round them may set off, and along a curve at which it bends.
+/// Lengths along a lock at which it is tried against her eyes, and along a curve at which it bends.
 constexpr float kCheckStep = 4;
-constexpr float kSetOffStep = 12;
 constexpr float kCurveStep = 5;
+/// A sweep round them may set off from its root, or from as many places as this further along its
+/// straight line, no closer together than this.
+constexpr float kSetOffs = 3;
+constexpr float kSetOffStep = 20;
 /// Points at which a curve is tried against her eyes and for its bends.
-constexpr int kCurveChecks = 16;
+constexpr int kCurveChecks = 24;
 
 constexpr Vec2 kDown{0, -1};
 
@@ -116,6 +126,7 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
         return;
     }
     key_ = key;
+    ++layouts_;
 
     const float height = picture.size.y;
     const float scale = std::abs(placement.scale.y);
@@ -255,9 +266,10 @@ void LockShape::bendIfItCrossesHerEyes() {
         return;
     }
     // Worked out for a lock that sweeps to her right temple, on the left of the screen; one that
-    // sweeps the other way is its mirror image.
+    // sweeps the other way is its mirror image. Her hair parts where her crown does, so a lock
+    // never sweeps across the parting.
     const Vec2 root = key_.placement.root;
-    const bool mirrored = (root + heading_ * covering).x > kMiddleOfHerFace;
+    const bool mirrored = (root + heading_ * covering).x > kParting;
     const auto side = [mirrored](Vec2 point) {
         return mirrored ? Vec2{2 * kMiddleOfHerFace - point.x, point.y} : point;
     };
@@ -265,151 +277,180 @@ void LockShape::bendIfItCrossesHerEyes() {
     const Vec2 from = side(root);
     const Vec2 heading = sideways(heading_);
 
-    // Lays the path along a curve that leaves the straight line `leaves` from the root, sampled
-    // finely enough that its outline shows no corners.
-    const auto follow = [&](const Cubic& curve, float leaves, bool fallsFirst) {
-        const float chord = distance(curve.points[3], curve.points[0]);
-        const int steps = std::clamp(static_cast<int>(chord * 1.5f / kCurveStep), 6, 64);
-        Vec2 previous = curve.points[0];
-        float along = leaves;
-        // Without a fall it turns at once, the way that the curve sets off.
-        const Vec2 setsOff = fallsFirst ? heading : normalised(curve.slope(0.02f), heading);
-        bend_.push_back({along, side(previous), sideways(setsOff)});
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            const Vec2 point = i == steps ? curve.points[3] : curve.at(t);
-            along += distance(previous, point);
-            previous = point;
-            bend_.push_back({along, side(point),
-                             i == steps ? kDown : sideways(normalised(curve.slope(t), kDown))});
-        }
-    };
-
     // Its middle keeps out of these, so that its edges keep off her eyes and brows.
     const Rect eyes = grown(kEyes, kClearance + bodyHalfWidth_);
     const Rect brows = grown(kBrows, kClearance + bodyHalfWidth_);
     const float top = std::max(eyes.top(), brows.top());
+    // The further a lock sweeps, the further out it hangs, so that the swept locks lie side by
+    // side down her temple rather than all in one.
     const float besideHerFace = eyes.left() - kBesideHerFace;
-    const auto isClear = [&](const Cubic& curve) {
+    const float hangsAt =
+        besideHerFace - kFanning * std::clamp((from.x - besideHerFace) / kWidestSweep, 0.0f, 1.0f);
+    // How sharply a curve bends where it bends most, as the turn for each unit along it; unless it
+    // sets off from its root, the turn from its straight line into the curve counts as well. As
+    // soon as it meets her eyes or brows, or bends at least as sharply as `toBeat`, it is out.
+    constexpr float kOut = std::numeric_limits<float>::infinity();
+    const auto sharpest = [&](const Cubic& curve, bool turnsAtItsRoot, float toBeat) {
+        Vec2 way = turnsAtItsRoot ? Vec2{} : heading;
+        Vec2 previous = curve.points[0];
+        float most = 0;
         for (int i = 1; i <= kCurveChecks; ++i) {
             const Vec2 point = curve.at(static_cast<float>(i) / kCurveChecks);
             if (eyes.contains(point) || brows.contains(point)) {
-                return false;
+                return kOut;
             }
-        }
-        return true;
-    };
-    const float tightest = bodyHalfWidth_ * kTightestBendPerWidth;
-    // Whether it bends nowhere so sharply that the inside of the bend would fold over, nor turns
-    // at a corner where it leaves the straight line.
-    const auto isGentle = [&](const Cubic& curve, bool turnsAtItsRoot) {
-        Vec2 way = turnsAtItsRoot ? Vec2{} : heading;
-        Vec2 previous = curve.points[0];
-        for (int i = 1; i <= kCurveChecks; ++i) {
-            const Vec2 point = curve.at(static_cast<float>(i) / kCurveChecks);
-            const float step = distance(previous, point);
+            const Vec2 run = point - previous;
+            const float step = std::sqrt(run.x * run.x + run.y * run.y);
             if (step < 1e-3f) {
                 continue;
             }
-            const Vec2 next = (point - previous) / step;
+            const Vec2 next = run / step;
             if (way != Vec2{}) {
-                const float turn =
-                    std::acos(std::clamp(way.x * next.x + way.y * next.y, -1.0f, 1.0f));
-                if (turn * tightest > step) {
-                    return false;
+                // The sine of the turn ranks turns as the turn itself does, up to a right angle;
+                // past one, it is counted on from there.
+                const float sine = std::abs(way.x * next.y - way.y * next.x);
+                const float turn = way.x * next.x + way.y * next.y < 0 ? 2 - sine : sine;
+                most = std::max(most, turn / step);
+                if (most >= toBeat) {
+                    return kOut;
                 }
             }
             way = next;
             previous = point;
         }
-        return true;
+        return most;
     };
 
-    // It leaves the straight line high enough above her brows to sweep round in a gentle curve,
-    // the higher the further it has to go, or if it cannot, as late as it still can; first with a
-    // long fall before the sweep, then with shorter ones. Close to her brows it may have to bend
-    // more sharply than it would like.
-    const float wantedRoom = kRoomPerSweep * std::abs(from.x - besideHerFace);
-    const float fallsBy = std::max(-heading.y, 0.1f);
-    const float gentle = (from.y - top - wantedRoom) / fallsBy;
+    // Of the curves that keep clear of her eyes and brows, from wherever along its straight line
+    // it may set off, the one whose sharpest bend is the gentlest: hair lies in long, even curves,
+    // and a tight bend would fold the inside of the strip over itself. It leaves the straight line
+    // the way that it runs, so that no corner shows, unless nothing else keeps clear.
     const float latest = std::max(covering - kCheckStep, 0.0f);
-    for (const bool onlyGently : {true, false}) {
-        for (float leaves = std::clamp(gentle, 0.0f, latest);; leaves -= kSetOffStep) {
-            leaves = std::max(leaves, 0.0f);
+    std::optional<Cubic> best;
+    float bestLeaves = 0;
+    float gentlest = kOut;
+    for (const bool withACorner : {false, true}) {
+        const float apart = std::max(kSetOffStep, latest / kSetOffs);
+        for (float leaves = 0;; leaves = std::min(leaves + apart, latest)) {
             const Vec2 start = from + heading * leaves;
-            const float room = std::max(start.y - top, 0.0f);
-            const Vec2 end{besideHerFace, std::min(start.y, top) - kHangsFrom};
-            for (const float fall : {0.5f, 0.25f, 0.0f}) {
-                for (const float drop : {0.7f, 1.0f}) {
-                    const Cubic curve{{start, start + heading * (fall * room),
-                                       end + Vec2{0, drop * (start.y - end.y)}, end}};
+            const Vec2 end{hangsAt, std::min(start.y, top) - kHangsFrom};
+            const float chord = distance(start, end);
+            for (const float setsOff :
+                 withACorner ? std::span<const float>(kCornerArm) : std::span<const float>(kArms)) {
+                for (const float arrives : kArriveArms) {
+                    const Cubic curve{{start, start + heading * (setsOff * chord),
+                                       end + Vec2{0, arrives * chord}, end}};
                     // From its root it may set off whichever way the curve does.
-                    const bool turnsAtItsRoot = leaves <= 0;
-                    if (isClear(curve) && (!onlyGently || isGentle(curve, turnsAtItsRoot))) {
-                        follow(curve, leaves, fall > 0 && room > 0);
-                        return;
+                    const float bend = sharpest(curve, leaves <= 0, gentlest);
+                    if (bend < gentlest) {
+                        gentlest = bend;
+                        best = curve;
+                        bestLeaves = leaves;
                     }
                 }
             }
-            if (leaves <= 0) {
+            if (leaves >= latest) {
                 break;
             }
         }
+        if (best) {
+            break;
+        }
+    }
+    if (!best) {
+        return;
+    }
+
+    // Lays the path along the curve, sampled finely enough that its outline shows no corners.
+    const Cubic& curve = *best;
+    const float chord = distance(curve.points[3], curve.points[0]);
+    const int steps = std::clamp(static_cast<int>(chord * 1.5f / kCurveStep), 6, 64);
+    Vec2 previous = curve.points[0];
+    float along = bestLeaves;
+    // Without an arm it turns at once, the way that the curve sets off.
+    const Vec2 setsOff =
+        curve.points[1] != curve.points[0] ? heading : normalised(curve.slope(0.02f), heading);
+    bend_.push_back({along, side(previous), sideways(setsOff)});
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const Vec2 point = i == steps ? curve.points[3] : curve.at(t);
+        along += distance(previous, point);
+        previous = point;
+        bend_.push_back(
+            {along, side(point), i == steps ? kDown : sideways(normalised(curve.slope(t), kDown))});
     }
 }
 
-void LockShape::draw(Batcher& batcher, const Transform& lockToTarget, const Picture& picture,
-                     float fromRow, float toRow, const QuadStyle& style) const {
+void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, float fromRow,
+                       float toRow, std::span<const float> moreRows,
+                       std::vector<Batcher::Edge>& strip) const {
+    strip.clear();
     const Rect& ink = picture.ink;
     fromRow = std::max(fromRow, ink.bottom());
     toRow = std::min(toRow, ink.top());
     if (toRow <= fromRow) {
         return;
     }
-    if (!isBent()) {
-        // Straight, it is the lock's own space with its rows moved along it: a piece for each
-        // part of the picture, as each has a scale of its own.
-        const float lengthScale = std::abs(key_.placement.scale.y);
-        std::array<Batcher::Edge, 5> strip;
-        std::size_t edges = 0;
-        float last = fromRow;
-        for (const float row : {fromRow, rootRow_, rootFadeTop_, tipBottom_, toRow}) {
-            if (edges > 0 && (row <= last || row > toRow)) {
-                continue;
-            }
-            const float lockRow = rootRow_ + alongAt(row) / lengthScale;
-            strip[edges++] = {{{{ink.left(), row}, lockToTarget.apply({ink.left(), lockRow})},
-                               {{ink.right(), row}, lockToTarget.apply({ink.right(), lockRow})}}};
-            last = row;
+    // A piece for each part of the picture, as each has a scale of its own, and bent, for each
+    // stretch of its path.
+    // The parts, the rows asked for and the points of the path each run from the root up: merged
+    // in order, the rows between the two heights are kept once each.
+    static thread_local std::vector<float> pathRows;
+    static thread_local std::vector<float> partsAndMore;
+    static thread_local std::vector<float> rows;
+    pathRows.clear();
+    for (const Frame& point : bend_) {
+        pathRows.push_back(rowAt(point.along));
+    }
+    const std::array<float, 3> parts{rootRow_, rootFadeTop_, tipBottom_};
+    partsAndMore.resize(parts.size() + moreRows.size());
+    std::ranges::merge(parts, moreRows, partsAndMore.begin());
+    rows.resize(partsAndMore.size() + pathRows.size() + 1);
+    rows.front() = fromRow;
+    std::ranges::merge(partsAndMore, pathRows, rows.begin() + 1);
+    std::size_t kept = 1;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i] > rows[kept - 1] && rows[i] < toRow) {
+            rows[kept++] = rows[i];
         }
-        batcher.add(picture, std::span(strip).first(edges), style);
+    }
+    rows.resize(kept);
+    rows.push_back(toRow);
+
+    strip.resize(rows.size());
+    if (!isBent()) {
+        // Straight, it is the lock's own space with its rows moved along it.
+        const float lengthScale = std::abs(key_.placement.scale.y);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const float row = rows[i];
+            const float lockRow = rootRow_ + alongAt(row) / lengthScale;
+            strip[i] = {{{{ink.left(), row}, lockToTarget.apply({ink.left(), lockRow})},
+                         {{ink.right(), row}, lockToTarget.apply({ink.right(), lockRow})}}};
+        }
         return;
     }
-
-    // Bent, it is straight between the points of its path, and between the picture's parts.
-    static thread_local std::vector<float> rows;
-    rows.assign({fromRow, toRow, rootRow_, rootFadeTop_, tipBottom_});
-    for (const Frame& point : bend_) {
-        rows.push_back(rowAt(point.along));
-    }
-    std::erase_if(rows, [&](float row) { return row < fromRow || row > toRow; });
-    std::ranges::sort(rows);
     const Transform toTarget = lockToTarget * fromParent_;
     const float width = std::abs(key_.placement.scale.x);
-    static thread_local std::vector<Batcher::Edge> strip;
-    strip.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0 && rows[i] <= rows[i - 1]) {
-            continue;
-        }
-        const Frame frame = frameAt(alongAt(rows[i]));
+        const float row = rows[i];
+        const Frame frame = frameAt(alongAt(row));
         const Vec2 across = acrossOf(frame.heading) * width;
         const auto corner = [&](float x) {
-            return Batcher::Corner{{x, rows[i]}, toTarget.apply(frame.at + across * (x - pivotX_))};
+            return Batcher::Corner{{x, row}, toTarget.apply(frame.at + across * (x - pivotX_))};
         };
-        strip.push_back({corner(ink.left()), corner(ink.right())});
+        strip[i] = {corner(ink.left()), corner(ink.right())};
     }
-    batcher.add(picture, strip, style);
+}
+
+void LockShape::draw(Batcher& batcher, const Transform& lockToTarget, const Picture& picture,
+                     const QuadStyle& style) const {
+    // Laid out again only when the lock or where it is drawn changes: at rest, never.
+    if (stripLayout_ != layouts_ || stripTarget_ != lockToTarget) {
+        stripLayout_ = layouts_;
+        stripTarget_ = lockToTarget;
+        layOut(lockToTarget, picture, 0, picture.size.y, {}, strip_);
+    }
+    batcher.add(picture, strip_, style);
 }
 
 } // namespace velvetine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/render/Batcher.h"
 
+#include <span>
 #include <vector>
 
 namespace velvetine {
@@ -14,8 +16,8 @@ namespace velvetine {
 /// tip.
 ///
 /// The path runs straight along the lock, unless a lock in front of her face would cross her eyes
-/// or brows. Then it falls to just above her brows, sweeps round them towards the nearer temple
-/// and hangs on down beside her face, as a grown-out fringe does, with its length kept.
+/// or brows. Then it sweeps round them in one even curve, to the temple on its side of her
+/// parting, and hangs on down beside her face, as a grown-out fringe does, with its length kept.
 ///
 /// It is a picture and nothing more: the lock's rotation, length and box, which every tool works
 /// with, are the game's, and stay as they are.
@@ -45,10 +47,19 @@ public:
     float alongAt(float row) const;
     float rowAt(float along) const;
 
-    /// Draws the rows of `picture` between two heights, across the whole width of its ink.
-    /// `lockToTarget` is the lock's own transform to where it is drawn, as the game places it.
+    /// Draws the whole of `picture` along the path. `lockToTarget` is the lock's own transform to
+    /// where it is drawn, as the game places it. What it draws is kept, and worked out again only
+    /// once the lock is laid out anew or drawn elsewhere.
     void draw(Batcher& batcher, const Transform& lockToTarget, const Picture& picture,
-              float fromRow, float toRow, const QuadStyle& style) const;
+              const QuadStyle& style) const;
+
+    /// The strip that draws the rows of `picture` between two heights, across the whole width of
+    /// its ink, with an edge at each of `moreRows` among them as well.
+    void layOut(const Transform& lockToTarget, const Picture& picture, float fromRow, float toRow,
+                std::span<const float> moreRows, std::vector<Batcher::Edge>& strip) const;
+    /// Goes up each time that the lock is laid out anew, so that what is drawn from a layout can be
+    /// kept until then.
+    unsigned layouts() const { return layouts_; }
 
 private:
     /// A point of the path, with the way it runs there.
@@ -97,6 +108,12 @@ private:
     std::vector<Frame> bend_;
     /// From the lock's parent, where a bent path lies, to the lock's own space.
     Transform fromParent_;
+    unsigned layouts_ = 0;
+
+    /// The whole lock as last drawn, for the layout and the target that it was drawn for.
+    mutable std::vector<Batcher::Edge> strip_;
+    mutable unsigned stripLayout_ = 0;
+    mutable Transform stripTarget_;
 };
 
 } // namespace velvetine

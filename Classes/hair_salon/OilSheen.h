@@ -18,17 +18,14 @@ public:
     void draw(Batcher& batcher, const Transform& lockToTarget, const Picture& lock,
               const LockShape& shape, const QuadStyle& lockStyle) const;
 
-private:
-    struct Band {
-        float from; ///< Along the lock from its root.
-        float to;
-        int opacity;
-    };
-    /// The bands for a lock of a length.
-    const std::vector<Band>& bandsFor(float length) const;
+    /// The colour of the light on hair that shows `hair`: the hair's own, brighter.
+    static Color lit(Color hair);
 
-    mutable float cutLength_ = -1;
-    mutable std::vector<Band> bands_;
+private:
+    /// The band as last drawn, for the layout of the lock and the target that it was drawn for.
+    mutable std::vector<Batcher::Edge> strip_;
+    mutable unsigned layout_ = 0;
+    mutable Transform target_;
 };
 
 } // namespace velvetine

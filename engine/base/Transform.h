@@ -27,6 +27,8 @@ struct Transform {
 
     /// Whether it squashes the plane to a line or a point, as a scale of 0 does.
     bool isFlat() const;
+
+    bool operator==(const Transform&) const = default;
 };
 
 } // namespace engine

@@ -24,9 +24,10 @@ void Batcher::begin(Vec2 viewSize) {
     batches_.clear();
 }
 
-Pixel Batcher::open(const Picture& picture, const QuadStyle& style, int quads) {
+Pixel Batcher::open(const Picture& picture, const QuadStyle& style, int quads, bool fades) {
     const Pixel color = vertexColor(style);
-    const bool covers = picture.opaque && color.a == kOpaque && style.blend == Blend::Normal;
+    const bool covers =
+        picture.opaque && !fades && color.a == kOpaque && style.blend == Blend::Normal;
     const Blend blend = covers ? Blend::Replace : style.blend;
 
     const Batch* open = batches_.empty() ? nullptr : &batches_.back();
@@ -56,10 +57,12 @@ void Batcher::add(const Picture& picture, std::span<const Edge> strip, const Qua
     }
     Vec2 low = strip.front()[0].at;
     Vec2 high = low;
+    bool fades = false;
     for (const Edge& edge : strip) {
         for (const Corner& corner : edge) {
             low = {std::min(low.x, corner.at.x), std::min(low.y, corner.at.y)};
             high = {std::max(high.x, corner.at.x), std::max(high.y, corner.at.y)};
+            fades = fades || corner.opacity != kOpaque;
         }
     }
     if (!Rect{low, high - low}.intersects(view_)) {
@@ -72,17 +75,28 @@ void Batcher::add(const Picture& picture, std::span<const Edge> strip, const Qua
         add(picture, strip.subspan(static_cast<std::size_t>(kMaxQuadsInBatch)), style);
         return;
     }
-    const Pixel color = open(picture, style, pieces);
+    const Pixel color = open(picture, style, pieces, fades);
     const Vec2 uvPerUnit = picture.uv.size / picture.ink.size;
     const auto vertex = [&](const Corner& corner) {
+        const auto faded = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(channel * corner.opacity / kOpaque);
+        };
         return Vertex{corner.at,
                       picture.uv.origin + (corner.ofPicture - picture.ink.origin) * uvPerUnit,
-                      color};
+                      corner.opacity == kOpaque
+                          ? color
+                          : Pixel{faded(color.r), faded(color.g), faded(color.b), faded(color.a)}};
     };
+    // Each edge is worked out once, for the two pieces that share it.
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 4 * static_cast<std::size_t>(pieces));
+    Vertex* out = vertices_.data() + first;
+    std::array<Vertex, 2> below{vertex(strip[0][0]), vertex(strip[0][1])};
     for (std::size_t i = 1; i < strip.size(); ++i) {
-        for (const Corner& corner : {strip[i - 1][0], strip[i - 1][1], strip[i][0], strip[i][1]}) {
-            vertices_.push_back(vertex(corner));
-        }
+        const std::array<Vertex, 2> above{vertex(strip[i][0]), vertex(strip[i][1])};
+        out = std::ranges::copy(below, out).out;
+        out = std::ranges::copy(above, out).out;
+        below = above;
     }
 }
 

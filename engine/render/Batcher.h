@@ -44,6 +44,8 @@ public:
     struct Corner {
         Vec2 ofPicture;
         Vec2 at;
+        /// How much of the style's opacity shows here: a piece fades smoothly between its corners.
+        int opacity = kOpaque;
     };
     /// Adds a picture drawn out of square, as a strip of four-sided pieces: each edge is where a
     /// line across the picture goes, its left end first, and each piece lies between two edges that
@@ -57,8 +59,9 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    /// The colour of the quads that go next into the batch for them, opened if need be.
-    Pixel open(const Picture& picture, const QuadStyle& style, int quads = 1);
+    /// The colour of the quads that go next into the batch for them, opened if need be. Quads that
+    /// fade somewhere can never simply cover what lies under them.
+    Pixel open(const Picture& picture, const QuadStyle& style, int quads = 1, bool fades = false);
 
     Rect view_;
     std::vector<Vertex> vertices_;

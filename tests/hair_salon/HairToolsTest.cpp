@@ -5,6 +5,7 @@
 #include "hair_salon/SalonDepth.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -403,6 +404,112 @@ TEST_F(HairTools, AtRestHerLocksLieSmoothlyWithFewDarkLinesAcrossThem) {
     EXPECT_LT(sides, 20);
 }
 
+TEST_F(HairTools, SweptAsideAnOiledLockShadesSmoothlyAlongItsCurve) {
+    // One long, oiled lock from beside her parting, hung straight down, is drawn swept round her
+    // brows to her temple. Column by column across its sweep, the mean lightness of what it covers
+    // changes gently: no elbow folds the strip over itself, and its gleam shows no steps.
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    crown().setVisible(false);
+    HairStrand& lock = **std::ranges::min_element(hair().FrontHair(), {}, [](const HairStrand* s) {
+        return distance(s->position(), layout(372, 882));
+    });
+    lock.setVisible(true);
+    lock.setRotation(HairStrand::kHangingDown);
+    lock.setLength(POSY);
+    lock.oil();
+    game->wait(0.1);
+    const Image swept = game->screenshot();
+    lock.setVisible(false);
+    const Image bare = game->screenshot();
+    const PixelSize size = bare.size();
+    const auto pixel = [&](Vec2 point) {
+        const Vec2 at = onScreen(point) / kWindowSize * size.toVec2();
+        return PixelSize{static_cast<int>(at.x), size.height - 1 - static_cast<int>(at.y)};
+    };
+    // Above her brows, from her temple to the root.
+    const PixelSize from = pixel({200, 900});
+    const PixelSize to = pixel({lock.position().x, 700});
+    std::vector<float> means;
+    for (int x = from.width; x <= to.width; ++x) {
+        float sum = 0;
+        int count = 0;
+        for (int y = from.height; y <= to.height; ++y) {
+            if (difference(swept.at(x, y), bare.at(x, y)) > 8) {
+                const Pixel p = swept.at(x, y);
+                sum += lightness({p.r, p.g, p.b});
+                ++count;
+            }
+        }
+        if (count > 0) {
+            means.push_back(sum / count);
+        }
+    }
+    ASSERT_GT(means.size(), 0.8 * (to.width - from.width)) << "it crosses her forehead";
+    float steepest = 0;
+    for (std::size_t i = 1; i < means.size(); ++i) {
+        steepest = std::max(steepest, std::abs(means[i] - means[i - 1]));
+    }
+    // It was 40 where a lock that fell straight down turned sideways at once.
+    EXPECT_LT(steepest, 8);
+}
+
+TEST_F(HairTools, ALockChangedBetweenFramesIsDrawnAsItIsNow) {
+    // A lock keeps its strip from frame to frame while nothing about it changes. Drawn once, then
+    // changed in any way, it must look the same as a new lock put straight into its new state.
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    crown().setVisible(false);
+    HairStrand& kept = *hair().FrontHair()[60];
+    const auto startOff = [](HairStrand& lock) {
+        lock.setVisible(true);
+        lock.setPosition(layout(372, 882));
+        // Not hanging straight down, which would mark it wet and set it swaying.
+        lock.setRotation(178);
+        lock.setScale(layout(1, 0.5f));
+        lock.showStyle(HairStyle::Straight);
+        lock.oil();
+    };
+    struct Change {
+        const char* what;
+        std::function<void(HairStrand&)> toTheLock;
+        Vec2 layerMovesBy;
+    };
+    const std::vector<Change> changes{
+        {"grown long enough to sweep round her brows", [](HairStrand& s) { s.setLength(POSY); }},
+        {"turned", [](HairStrand& s) { s.setRotation(150); }},
+        {"moved", [](HairStrand& s) { s.setPosition(s.position() + layout(40, -12)); }},
+        {"made narrower", [](HairStrand& s) { s.setScaleX(0.6f * POSX); }},
+        {"trimmed to stubble", [](HairStrand& s) { s.trimToStubble(); }},
+        {"curled", [](HairStrand& s) { s.showStyle(HairStyle::Curl); }},
+        {"rinsed", [](HairStrand& s) { s.rinse(); }},
+        {"drawn elsewhere", [](HairStrand&) {}, layout(24, -16)},
+    };
+    Layer& salon = screenLayer();
+    const Vec2 home = salon.position();
+    // No time passes between the frames, so that nothing else moves.
+    for (const Change& change : changes) {
+        salon.setPosition(home);
+        startOff(kept);
+        const Image before = game->screenshot();
+        change.toTheLock(kept);
+        salon.setPosition(home + change.layerMovesBy);
+        const Image changed = game->screenshot();
+        kept.setVisible(false);
+        auto* fresh = salon.add(std::make_shared<HairStrand>(HairStrand::Side::Front, Vec2{}),
+                                SalonDepth::kFrontHair);
+        startOff(*fresh);
+        change.toTheLock(*fresh);
+        const Image asNew = game->screenshot();
+        fresh->removeFromParent();
+        EXPECT_GT(changedShare(changed, before), 0.001) << change.what;
+        EXPECT_EQ(changedShare(changed, asNew), 0) << change.what;
+    }
+    salon.setPosition(home);
+}
+
 TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
     // Squeezed to a few tenths of their length, soft curls fold into knots: no more than slivers
     // of them at the edges of the locks over them may show, at rest, and blown every way by the
@@ -604,6 +711,69 @@ TEST_F(HairTools, OiledHairGleamsInTheHairsOwnDrawCallUntilTheShowerRinsesIt) {
     game->wait(1);
     const Image showered = game->screenshot();
     EXPECT_EQ(changedShare(showered, rinsed()), 0) << "the shower washed it all out";
+}
+
+TEST_F(HairTools, OilGlossesHairInItsOwnColour) {
+    // Where the oil's band lies, the hair is lighter, but it keeps its hue and its strength of
+    // colour in every colour of the palette: a gloss, not a pale wash over it.
+    for (HairStrand* strand : hair().all()) {
+        strand->oil();
+    }
+    for (const Color colour : HairColourPalette) {
+        for (HairStrand* strand : hair().all()) {
+            strand->setTint(colour);
+        }
+        game->wait(0.1);
+        const Image oiled = game->screenshot();
+        for (HairStrand* strand : hair().all()) {
+            strand->rinse();
+        }
+        const Image dry = game->screenshot();
+        for (HairStrand* strand : hair().all()) {
+            strand->oil();
+        }
+        // The mean colour of what the band changes, in CIE L*a*b*, oiled and dry.
+        std::array<double, 3> withOil{};
+        std::array<double, 3> without{};
+        long changed = 0;
+        for (int y = 0; y < dry.size().height; ++y) {
+            for (int x = 0; x < dry.size().width; ++x) {
+                const Pixel p = oiled.at(x, y);
+                const Pixel q = dry.at(x, y);
+                if (difference(p, q) > 8) {
+                    const auto lit = cieLab({p.r, p.g, p.b});
+                    const auto plain = cieLab({q.r, q.g, q.b});
+                    for (std::size_t i = 0; i < 3; ++i) {
+                        withOil[i] += lit[i];
+                        without[i] += plain[i];
+                    }
+                    ++changed;
+                }
+            }
+        }
+        ASSERT_GT(changed, 1000) << "the band shows";
+        const std::array<double, 3> lit{withOil[0] / changed, withOil[1] / changed,
+                                        withOil[2] / changed};
+        const std::array<double, 3> plain{without[0] / changed, without[1] / changed,
+                                          without[2] / changed};
+        const auto chroma = [](const std::array<double, 3>& lab) {
+            return std::hypot(lab[1], lab[2]);
+        };
+        const auto hue = [](const std::array<double, 3>& lab) {
+            return std::atan2(lab[2], lab[1]) * kDegreesPerRadian;
+        };
+        const std::string bottle = formatted("%d %d %d", colour.r, colour.g, colour.b);
+        if (chroma(plain) > 15) {
+            // The old warm, pale light turned the pink 19 degrees towards yellow, the blue 12.
+            EXPECT_LT(std::abs(std::remainder(hue(lit) - hue(plain), 360.0)), 6) << bottle;
+        }
+        // Hair that is not already light is plainly lighter, and as strong a colour: with the old
+        // light, 0.74 as strong for the purple and 0.79 for her own brown.
+        if (plain[0] < 50) {
+            EXPECT_GT(lit[0], plain[0] + 5) << bottle;
+            EXPECT_GT(chroma(lit), 0.95 * chroma(plain)) << bottle;
+        }
+    }
 }
 
 TEST_F(HairTools, WhatTheClippersLeaveStaysOffHerFace) {
