@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Prelude.h"
+
 #include <array>
 
 namespace velvetine {
@@ -22,5 +24,11 @@ inline constexpr std::array<FacePartRow, 8> kFaceParts{{
     {"Character_EyeLash1", "HV_EyeLash.png"},
     {"Character_EyeAnimation1", "HV_Character_openEye.png"},
 }};
+
+/// Her eyes in the salon's layer, as wide as their outer corners and down to where they reach when
+/// she blinks, and above them the narrower top of her lids and her brows, up to the brows' tops at
+/// rest. No lock is ever drawn over either.
+inline constexpr Rect kHerEyes{layout(236, 574), layout(296, 76)};
+inline constexpr Rect kHerBrows{layout(254, 650), layout(260, 45)};
 
 } // namespace velvetine

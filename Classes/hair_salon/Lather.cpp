@@ -1,6 +1,7 @@
 #include "hair_salon/Lather.h"
 
 #include "engine/render/TextureCache.h"
+#include "hair_salon/FaceParts.h"
 #include "hair_salon/SalonDepth.h"
 #include "hair_salon/Scattered.h"
 
@@ -15,14 +16,15 @@ constexpr int kFrontDropOdds = 6;
 constexpr int kBackDropOdds = 3;
 
 /// Her eyes, from corner to corner, which the shower wipes, and below them her cheeks, nose, mouth
-/// and chin.
+/// and chin; above them her brows, which no lock covers even when the oil has grown her fringe and
+/// it sweeps aside.
 constexpr Rect kEyes{{230, 574}, {308, 86}};
 constexpr Vec2 kFaceMiddle{384, 550};
 constexpr Vec2 kFaceRadii{150, 115};
 
 bool isOnHerFace(Vec2 point) {
     const Vec2 off = (point - kFaceMiddle) / kFaceRadii;
-    return kEyes.contains(point) || off.x * off.x + off.y * off.y <= 1;
+    return kEyes.contains(point) || kHerBrows.contains(point) || off.x * off.x + off.y * off.y <= 1;
 }
 
 /// A water drop. Drops run down the hair, and those that come to rest on her bare face are not

@@ -1,6 +1,7 @@
 #include "hair_salon/LockShape.h"
 
 #include "engine/render/Batcher.h"
+#include "hair_salon/FaceParts.h"
 
 #include <algorithm>
 #include <array>
@@ -28,13 +29,8 @@ constexpr float kStub = 50;
 /// Towards its point a tip is narrower than the body, but never thinner than this share of it.
 constexpr float kThinnestTip = 0.35f;
 
-/// Her eyes and brows in the salon's layer: her eyes as wide as their outer corners, down to where
-/// they reach when she blinks, and above them the narrower top of her lids and her brows, up to
-/// the brows' tops at rest.
-constexpr Rect kEyes{layout(236, 574), layout(296, 76)};
-constexpr Rect kBrows{layout(254, 650), layout(260, 45)};
 constexpr float kMiddleOfHerFace = 384 * POSX;
-/// How near them a lock's edge may come.
+/// How near her eyes and brows a lock's edge may come.
 constexpr float kClearance = 2;
 /// A swept lock passes this far outside the zone that its middle keeps out of, and hangs straight
 /// down from this far below the top of that zone, beside her eyes.
@@ -221,8 +217,8 @@ LockShape::Frame LockShape::frameAt(float along) const {
 }
 
 float LockShape::firstCoveringPoint() const {
-    const Rect eyes = grown(kEyes, kClearance);
-    const Rect brows = grown(kBrows, kClearance);
+    const Rect eyes = grown(kHerEyes, kClearance);
+    const Rect brows = grown(kHerBrows, kClearance);
     const Vec2 root = key_.placement.root;
     const Vec2 tip = root + heading_ * length_;
     // Its middle line passes them by further than its widest, as most locks do.
@@ -278,8 +274,8 @@ void LockShape::bendIfItCrossesHerEyes() {
     const Vec2 heading = sideways(heading_);
 
     // Its middle keeps out of these, so that its edges keep off her eyes and brows.
-    const Rect eyes = grown(kEyes, kClearance + bodyHalfWidth_);
-    const Rect brows = grown(kBrows, kClearance + bodyHalfWidth_);
+    const Rect eyes = grown(kHerEyes, kClearance + bodyHalfWidth_);
+    const Rect brows = grown(kHerBrows, kClearance + bodyHalfWidth_);
     const float top = std::max(eyes.top(), brows.top());
     // The further a lock sweeps, the further out it hangs, so that the swept locks lie side by
     // side down her temple rather than all in one.

@@ -573,21 +573,38 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
     pick("HV_Panel_Shower.png");
     sweep();
     game->wait(1);
-    // Her nose, mouth and cheeks, below the band over her eyes that the shower wipes.
+    // Her nose, mouth and cheeks, below the band over her eyes that the shower wipes, and her
+    // brows above it, where drops run down from the tips of her fringe.
     const Rect face{onScreen({300, 455}), onScreen({468, 565}) - onScreen({300, 455})};
+    const Rect brows{onScreen(kHerBrows.origin),
+                     onScreen(kHerBrows.origin + kHerBrows.size) - onScreen(kHerBrows.origin)};
     const auto drops = spritesOf(*game, kDrop);
     ASSERT_GT(
         std::ranges::count_if(drops, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
 
-    const Image wet = game->screenshot();
-    screenLayer().forEachNode([](Node& node) {
+    // Drops also run down below the tips of her fringe. Three come to rest across her brows.
+    std::vector<Node*> dropNodes;
+    screenLayer().forEachNode([&](Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         if (sprite != nullptr && sprite->pictureName() == kDrop) {
-            node.setVisible(false);
+            dropNodes.push_back(&node);
         }
     });
+    ASSERT_GE(dropNodes.size(), 3U);
+    for (int i = 0; i < 3; ++i) {
+        Node& drop = *dropNodes[static_cast<std::size_t>(i)];
+        drop.stopAllActions();
+        drop.setVisible(true);
+        drop.setScale(POSAVG);
+        drop.setPosition(kHerBrows.origin + kHerBrows.size * Vec2{0.2f + 0.3f * i, 0.5f});
+    }
+    const Image wet = game->screenshot();
+    for (Node* drop : dropNodes) {
+        drop->setVisible(false);
+    }
     const Image dry = game->screenshot();
     EXPECT_EQ(changedShare(wet, dry, face), 0);
+    EXPECT_EQ(changedShare(wet, dry, brows), 0);
     EXPECT_GT(changedShare(wet, dry), 0) << "the drops in her hair still show";
 }
 
