@@ -78,12 +78,13 @@ void Batcher::add(const Picture& picture, std::span<const Edge> strip, const Qua
     const Pixel color = open(picture, style, pieces, fades);
     const Vec2 uvPerUnit = picture.uv.size / picture.ink.size;
     const auto vertex = [&](const Corner& corner) {
+        const int opacity = std::clamp(corner.opacity, 0, kOpaque);
         const auto faded = [&](std::uint8_t channel) {
-            return static_cast<std::uint8_t>(channel * corner.opacity / kOpaque);
+            return static_cast<std::uint8_t>(channel * opacity / kOpaque);
         };
         return Vertex{corner.at,
                       picture.uv.origin + (corner.ofPicture - picture.ink.origin) * uvPerUnit,
-                      corner.opacity == kOpaque
+                      opacity == kOpaque
                           ? color
                           : Pixel{faded(color.r), faded(color.g), faded(color.b), faded(color.a)}};
     };

@@ -8,6 +8,48 @@ namespace {
 
 using RenderTest = StageTest;
 
+/// Draws a picture as one piece of a strip, fading from its lower edge to its upper one.
+class FadingStrip final : public Node {
+public:
+    FadingStrip(PicturePtr picture, int lower, int upper)
+        : picture_(std::move(picture)), lower_(lower), upper_(upper) {}
+
+private:
+    void draw(Batcher& batcher, const Transform& transform) const override {
+        const Vec2 size = picture_->size;
+        const auto corner = [&](Vec2 of, int opacity) {
+            return Batcher::Corner{of, transform.apply(of), opacity};
+        };
+        const std::array<Batcher::Edge, 2> strip{{
+            {corner({0, 0}, lower_), corner({size.x, 0}, lower_)},
+            {corner({0, size.y}, upper_), corner(size, upper_)},
+        }};
+        batcher.add(*picture_, strip, {});
+    }
+
+    PicturePtr picture_;
+    int lower_;
+    int upper_;
+};
+
+TEST_F(RenderTest, AStripFadesBetweenItsCornersOverWhatLiesUnderIt) {
+    addBlock(kBlue, {300, 500});
+    addBlock(kBlue, {500, 500});
+    // An opaque picture, which drawn whole and unfaded would simply replace what lies under it.
+    auto fading = std::make_shared<FadingStrip>(blockOf(kRed), kOpaque, 0);
+    fading->setPosition({250, 450});
+    stage->add(std::move(fading), 1);
+    EXPECT_LE(difference(drawnAt({300, 452}), kRed), 8);
+    EXPECT_LE(difference(drawnAt({300, 500}), Pixel{128, 0, 127, 255}), 8);
+    EXPECT_LE(difference(drawnAt({300, 547}), kBlue), 8);
+
+    // More than opaque is opaque, not a wrapped-round sliver of it.
+    auto over = std::make_shared<FadingStrip>(blockOf(kRed), kOpaque + 1, kOpaque + 1);
+    over->setPosition({450, 450});
+    stage->add(std::move(over), 1);
+    EXPECT_LE(difference(drawnAt({500, 500}), kRed), 8);
+}
+
 TEST_F(RenderTest, TheEraseBlendWearsARenderTextureAway) {
     addBlock(kBlue, {300, 700});
     RenderTexture* cover = stage->add(RenderTexture::create());
