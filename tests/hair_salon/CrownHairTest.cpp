@@ -107,6 +107,42 @@ TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
     }
 }
 
+TEST_F(CrownHair, DownTheColumnsAtHerTemplesItHasNoRings) {
+    // Pieces stacked down the hair at her temples, each with its own arch, band of light or shade
+    // at its sides, ring it like a spring: the lightness of each row rises and falls about the
+    // rows round it. Hair running down changes smoothly from row to row.
+    const auto rings = [&](const Image& shot, float left) {
+        std::vector<float> rows;
+        for (float y = 652; y < 772; ++y) {
+            float sum = 0;
+            for (float x = left; x < left + 30; ++x) {
+                const Pixel p = pixelAt(shot, onScreen({x, y}));
+                sum += 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+            }
+            rows.push_back(sum / 30);
+        }
+        constexpr std::size_t kAround = 6;
+        float off = 0;
+        for (std::size_t i = kAround; i + kAround < rows.size(); ++i) {
+            float mean = 0;
+            for (std::size_t j = i - kAround; j <= i + kAround; ++j) {
+                mean += rows[j];
+            }
+            off += std::abs(rows[i] - mean / (2 * kAround + 1));
+        }
+        return off / static_cast<float>(rows.size() - 2 * kAround);
+    };
+    const Image atRest = game->screenshot();
+    for (const float left : {182.0f, 558.0f}) {
+        EXPECT_LT(rings(atRest, left), 1) << "rings down the hair at her temple at x " << left;
+    }
+    // The same after the dryer has blown up the locks at one side.
+    pick("HV_Panel_Dryer.png");
+    drag({140, 640}, {140, 900});
+    game->wait(2);
+    EXPECT_LT(rings(game->screenshot(), 182), 1) << "rings down the hair after the dryer";
+}
+
 TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     // Purple over the locks of her right side only: the crown over them turns purple and the
     // crown on her left, like her cropped hair, stays brown.
