@@ -35,9 +35,19 @@ FrameDamage::Box FrameDamage::Box::unitedWith(const Box& other) const {
 }
 
 bool FrameDamage::Quad::operator==(const Quad& other) const {
-    return key == other.key && texture == other.texture && program == other.program &&
+    return batchKey == other.batchKey && texture == other.texture && program == other.program &&
            uniforms == other.uniforms && blend == other.blend &&
            std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
+}
+
+std::uint64_t FrameDamage::Quad::key() const {
+    std::array<std::uint32_t, sizeof(corners) / sizeof(std::uint32_t)> words{};
+    std::memcpy(words.data(), corners.data(), sizeof(corners));
+    std::uint64_t hash = batchKey;
+    for (const std::uint32_t word : words) {
+        hash = folded(hash, word);
+    }
+    return hash;
 }
 
 const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSize frameSize) {
@@ -60,7 +70,9 @@ const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSiz
 
 void FrameDamage::record(const Batcher& pass) {
     current_.clear();
+    current_.reserve(pass.vertices().size() / 4);
     batchBounds_.clear();
+    const Vec2 toPixels = frameSize_.toVec2() / viewSize_;
     for (const Batcher::Batch& batch : pass.batches()) {
         Quad quad{.texture = batch.texture,
                   .textureContent = batch.texture->content().version(),
@@ -76,22 +88,13 @@ void FrameDamage::record(const Batcher& pass) {
         std::uint64_t shared = folded(kHashStart, std::bit_cast<std::uintptr_t>(quad.texture));
         shared = folded(shared, std::bit_cast<std::uintptr_t>(quad.program));
         shared = folded(shared, quad.uniforms);
-        shared = folded(shared, static_cast<std::uint64_t>(quad.blend));
+        quad.batchKey = folded(shared, static_cast<std::uint64_t>(quad.blend));
 
         Box bounds{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0};
         const Batcher::Vertex* vertex = &pass.vertices()[batch.firstVertex];
         for (int i = 0; i < batch.quads; ++i, vertex += quad.corners.size()) {
             std::copy_n(vertex, quad.corners.size(), quad.corners.begin());
-            std::array<std::uint32_t, sizeof(quad.corners) / sizeof(std::uint32_t)> words{};
-            std::memcpy(words.data(), quad.corners.data(), sizeof(quad.corners));
-            quad.key = shared;
-            for (const std::uint32_t word : words) {
-                quad.key = folded(quad.key, word);
-            }
-
-            std::array<Vec2, 4> corners{};
-            std::ranges::transform(quad.corners, corners.begin(), &Batcher::Vertex::position);
-            quad.box = boxAround(corners);
+            quad.box = boxAround(vertex, toPixels);
             current_.push_back(quad);
             if (!quad.box.isEmpty()) {
                 bounds = bounds.unitedWith(quad.box);
@@ -102,13 +105,21 @@ void FrameDamage::record(const Batcher& pass) {
 }
 
 FrameDamage::Box FrameDamage::boxAround(const std::array<Vec2, 4>& corners) const {
-    Vec2 low = corners.front();
+    std::array<Batcher::Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        vertices[i].position = corners[i];
+    }
+    return boxAround(vertices.data(), frameSize_.toVec2() / viewSize_);
+}
+
+FrameDamage::Box FrameDamage::boxAround(const Batcher::Vertex* corners, Vec2 toPixels) const {
+    Vec2 low = corners[0].position;
     Vec2 high = low;
-    for (const Vec2 corner : corners) {
+    for (int i = 1; i < 4; ++i) {
+        const Vec2 corner = corners[i].position;
         low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
         high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
-    const Vec2 toPixels = frameSize_.toVec2() / viewSize_;
     low = low * toPixels;
     high = high * toPixels;
     if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) ||
@@ -172,20 +183,20 @@ void FrameDamage::findChanges() {
     }
 
     // Pairs up equal quads of the two middles, the first with the first, by sorting their keys.
-    using Entry = std::pair<std::uint64_t, std::size_t>;
-    const auto keysOf = [&](const std::vector<Quad>& quads, std::size_t count) {
-        std::vector<Entry> keys;
-        keys.reserve(count);
+    const auto keysOf = [&](const std::vector<Quad>& quads, std::size_t count, auto& keys) {
+        keys.clear();
         for (std::size_t i = 0; i < count; ++i) {
-            keys.emplace_back(quads[before + i].key, i);
+            keys.emplace_back(quads[before + i].key(), i);
         }
         std::ranges::sort(keys);
-        return keys;
     };
-    const std::vector<Entry> oldKeys = keysOf(last_, oldCount);
-    const std::vector<Entry> newKeys = keysOf(current_, newCount);
+    keysOf(last_, oldCount, oldKeys_);
+    keysOf(current_, newCount, newKeys_);
+    const auto& oldKeys = oldKeys_;
+    const auto& newKeys = newKeys_;
     constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    std::vector<std::size_t> partner(newCount, kNone);
+    std::vector<std::size_t>& partner = partner_;
+    partner.assign(newCount, kNone);
     for (std::size_t o = 0, n = 0; o < oldKeys.size() && n < newKeys.size();) {
         if (oldKeys[o].first < newKeys[n].first) {
             ++o;
@@ -202,8 +213,10 @@ void FrameDamage::findChanges() {
 
     // Of the pairs, the longest run that keeps the order of both passes stays; a pair out of that
     // order changed what lies over what. This is the longest increasing run of old places.
-    std::vector<std::size_t> runEnds;                   // new places, by length of run
-    std::vector<std::size_t> previous(newCount, kNone); // in the run that ends at a new place
+    std::vector<std::size_t>& runEnds = runEnds_;   // new places, by length of run
+    std::vector<std::size_t>& previous = previous_; // in the run that ends at a new place
+    runEnds.clear();
+    previous.assign(newCount, kNone);
     for (std::size_t n = 0; n < newCount; ++n) {
         if (partner[n] == kNone) {
             continue;
@@ -219,8 +232,10 @@ void FrameDamage::findChanges() {
             *longer = n;
         }
     }
-    std::vector<bool> newStays(newCount, false);
-    std::vector<bool> oldStays(oldCount, false);
+    std::vector<bool>& newStays = newStays_;
+    std::vector<bool>& oldStays = oldStays_;
+    newStays.assign(newCount, false);
+    oldStays.assign(oldCount, false);
     for (std::size_t n = runEnds.empty() ? kNone : runEnds.back(); n != kNone; n = previous[n]) {
         newStays[n] = true;
         oldStays[partner[n]] = true;

@@ -61,8 +61,14 @@ private:
         const ShaderProgram* program = nullptr; ///< Null for the standard one.
         std::uint64_t uniforms = 0;
         Blend blend = Blend::Normal;
-        std::uint64_t key = 0; ///< A hash of all of the above but the content.
+        /// A hash of the texture, shader, uniforms and blend, which its batch shares. The corners
+        /// are folded in only for quads that are paired up by sorting, since most quads of a pass
+        /// lie in the unchanged runs at either end and are compared directly.
+        std::uint64_t batchKey = 0;
         Box box;
+
+        /// A hash of all of the above but the content and the box.
+        std::uint64_t key() const;
 
         bool operator==(const Quad& other) const;
     };
@@ -70,6 +76,8 @@ private:
     void record(const Batcher& pass);
     /// The pixels round the corners, which are in the view's units.
     Box boxAround(const std::array<Vec2, 4>& corners) const;
+    /// The same for a quad's corners, with the view's units in pixels given.
+    Box boxAround(const Batcher::Vertex* corners, Vec2 toPixels) const;
     /// Adds where the texture of an unmoved quad changed.
     void addContentDamage(const Quad& before, const Quad& now);
     /// Adds the boxes of the quads of the last and of this pass that have no unchanged partner.
@@ -82,6 +90,14 @@ private:
     std::vector<Quad> last_;
     std::vector<Quad> current_;
     std::vector<Box> damage_;
+    // Kept between passes so that a pass allocates nothing once the quads' count has settled.
+    std::vector<std::pair<std::uint64_t, std::size_t>> oldKeys_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> newKeys_;
+    std::vector<std::size_t> partner_;
+    std::vector<std::size_t> runEnds_;
+    std::vector<std::size_t> previous_;
+    std::vector<bool> newStays_;
+    std::vector<bool> oldStays_;
     std::vector<PixelRect> blocks_;
     std::vector<PixelRect> batchBounds_;
 };
