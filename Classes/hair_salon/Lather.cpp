@@ -21,10 +21,13 @@ constexpr int kBackDropOdds = 3;
 constexpr Rect kEyes{{230, 574}, {308, 86}};
 constexpr Vec2 kFaceMiddle{384, 550};
 constexpr Vec2 kFaceRadii{150, 115};
+/// A drop a little above her brows still hangs over them.
+constexpr Rect kOverHerBrows{kHerBrows.origin, kHerBrows.size + layout(0, 10)};
 
 bool isOnHerFace(Vec2 point) {
     const Vec2 off = (point - kFaceMiddle) / kFaceRadii;
-    return kEyes.contains(point) || kHerBrows.contains(point) || off.x * off.x + off.y * off.y <= 1;
+    return kEyes.contains(point) || kOverHerBrows.contains(point) ||
+           off.x * off.x + off.y * off.y <= 1;
 }
 
 /// A water drop. Drops run down the hair, and those that come to rest on her bare face are not

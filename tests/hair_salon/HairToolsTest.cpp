@@ -582,7 +582,8 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
     ASSERT_GT(
         std::ranges::count_if(drops, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
 
-    // Drops also run down below the tips of her fringe. Three come to rest across her brows.
+    // Drops also run down below the tips of her fringe. Three come to rest across her brows, and
+    // one just above them, hanging over them.
     std::vector<Node*> dropNodes;
     screenLayer().forEachNode([&](Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
@@ -590,13 +591,14 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
             dropNodes.push_back(&node);
         }
     });
-    ASSERT_GE(dropNodes.size(), 3U);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_GE(dropNodes.size(), 4U);
+    for (int i = 0; i < 4; ++i) {
         Node& drop = *dropNodes[static_cast<std::size_t>(i)];
         drop.stopAllActions();
         drop.setVisible(true);
         drop.setScale(POSAVG);
-        drop.setPosition(kHerBrows.origin + kHerBrows.size * Vec2{0.2f + 0.3f * i, 0.5f});
+        drop.setPosition(i < 3 ? kHerBrows.origin + kHerBrows.size * Vec2{0.2f + 0.3f * i, 0.5f}
+                               : kHerBrows.origin + kHerBrows.size * Vec2{0.4f, 1} + layout(0, 6));
     }
     const Image wet = game->screenshot();
     for (Node* drop : dropNodes) {
