@@ -94,7 +94,9 @@ void FrameDamage::record(const Batcher& pass) {
         const Batcher::Vertex* vertex = &pass.vertices()[batch.firstVertex];
         for (int i = 0; i < batch.quads; ++i, vertex += quad.corners.size()) {
             std::copy_n(vertex, quad.corners.size(), quad.corners.begin());
-            quad.box = boxAround(vertex, toPixels);
+            std::array<Vec2, 4> corners{};
+            std::ranges::transform(quad.corners, corners.begin(), &Batcher::Vertex::position);
+            quad.box = boxAround(corners, toPixels);
             current_.push_back(quad);
             if (!quad.box.isEmpty()) {
                 bounds = bounds.unitedWith(quad.box);
@@ -104,19 +106,10 @@ void FrameDamage::record(const Batcher& pass) {
     }
 }
 
-FrameDamage::Box FrameDamage::boxAround(const std::array<Vec2, 4>& corners) const {
-    std::array<Batcher::Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        vertices[i].position = corners[i];
-    }
-    return boxAround(vertices.data(), frameSize_.toVec2() / viewSize_);
-}
-
-FrameDamage::Box FrameDamage::boxAround(const Batcher::Vertex* corners, Vec2 toPixels) const {
-    Vec2 low = corners[0].position;
+FrameDamage::Box FrameDamage::boxAround(const std::array<Vec2, 4>& corners, Vec2 toPixels) const {
+    Vec2 low = corners.front();
     Vec2 high = low;
-    for (int i = 1; i < 4; ++i) {
-        const Vec2 corner = corners[i].position;
+    for (const Vec2 corner : corners) {
         low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
         high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
@@ -160,7 +153,7 @@ void FrameDamage::addContentDamage(const Quad& before, const Quad& now) {
                      (alongU.position - first.position) * std::clamp(share.x, 0.0f, 1.0f) +
                      (alongV.position - first.position) * std::clamp(share.y, 0.0f, 1.0f);
     }
-    addDamage(boxAround(corners));
+    addDamage(boxAround(corners, frameSize_.toVec2() / viewSize_));
 }
 
 void FrameDamage::findChanges() {

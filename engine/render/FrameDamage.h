@@ -74,10 +74,8 @@ private:
     };
 
     void record(const Batcher& pass);
-    /// The pixels round the corners, which are in the view's units.
-    Box boxAround(const std::array<Vec2, 4>& corners) const;
-    /// The same for a quad's corners, with the view's units in pixels given.
-    Box boxAround(const Batcher::Vertex* corners, Vec2 toPixels) const;
+    /// The pixels round the corners, which are in the view's units, `toPixels` of a pixel each.
+    Box boxAround(const std::array<Vec2, 4>& corners, Vec2 toPixels) const;
     /// Adds where the texture of an unmoved quad changed.
     void addContentDamage(const Quad& before, const Quad& now);
     /// Adds the boxes of the quads of the last and of this pass that have no unchanged partner.
