@@ -3,6 +3,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/TextureCache.h"
 #include "hair_salon/DefaultHairstyle.h"
+#include "hair_salon/FaceParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,8 @@ constexpr Vec2 kCentre{384, 652};
 constexpr Vec2 kRadii{204, 244};
 constexpr float kRoundness = 2.6f;
 constexpr float kStraightDown = 300;
-/// Her parting. The pieces on each side lean away from it, at least this much.
-constexpr float kParting = 421;
+/// Her parting, in layout units. The pieces on each side lean away from it, at least this much.
+constexpr float kParting = kHerParting / POSX;
 constexpr float kPartingDip = 7;
 constexpr float kPartingWidth = 10;
 constexpr float kLeastLean = 7 / kDegreesPerRadian;

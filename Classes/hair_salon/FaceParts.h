@@ -30,5 +30,7 @@ inline constexpr std::array<FacePartRow, 8> kFaceParts{{
 /// rest. No lock is ever drawn over either.
 inline constexpr Rect kHerEyes{layout(236, 574), layout(296, 76)};
 inline constexpr Rect kHerBrows{layout(254, 650), layout(260, 45)};
+/// Where her hair parts, a little to her left, in the salon's layer.
+inline constexpr float kHerParting = 421 * POSX;
 
 } // namespace velvetine

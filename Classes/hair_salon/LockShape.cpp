@@ -36,8 +36,6 @@ constexpr float kClearance = 2;
 /// down from this far below the top of that zone, beside her eyes.
 constexpr float kBesideHerFace = 6;
 constexpr float kHangsFrom = 36;
-/// Where her hair parts, as her crown shows it.
-constexpr float kParting = 421 * POSX;
 /// A lock that sweeps this far or further hangs this much further out than one that hardly moves.
 constexpr float kWidestSweep = 200 * POSX;
 constexpr float kFanning = 8 * POSX;
@@ -265,7 +263,7 @@ void LockShape::bendIfItCrossesHerEyes() {
     // sweeps the other way is its mirror image. Her hair parts where her crown does, so a lock
     // never sweeps across the parting.
     const Vec2 root = key_.placement.root;
-    const bool mirrored = (root + heading_ * covering).x > kParting;
+    const bool mirrored = (root + heading_ * covering).x > kHerParting;
     const auto side = [mirrored](Vec2 point) {
         return mirrored ? Vec2{2 * kMiddleOfHerFace - point.x, point.y} : point;
     };
