@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace velvetine {
 namespace {
@@ -35,8 +34,8 @@ bool isRootedInCorner(const HairStrand& strand) {
 class Clipping final : public GlossySprite {
 public:
     /// `seed`, from 0 to 1, varies the snip from one cut to the next.
-    Clipping(const PicturePtr& lock, float cutLength, float seed)
-        : GlossySprite(lock), snips_(textures().load(kHairClippings)), cell_(cellFor(*lock, seed)),
+    Clipping(const PicturePtr& lock, HairStyle style, float cutLength, float seed)
+        : GlossySprite(lock), snips_(textures().load(kHairClippings)), cell_(cellFor(style, seed)),
           length_(std::clamp(std::abs(cutLength) * lock->size.y * kShare, kShortest, kLongest) *
                   (0.85f + 0.3f * std::fmod(seed * 7, 1.0f))),
           degrees_(24 * std::fmod(seed * 3, 1.0f) - 12),
@@ -61,14 +60,12 @@ private:
     static constexpr float kDrop = 8;
     static constexpr float kFlat = 1e-3f;
 
-    static int cellFor(const Picture& lock, float seed) {
-        if (lock.name.find("Soft_Curl") != std::string::npos) {
-            return kSoftCurlSnip;
+    static int cellFor(HairStyle style, float seed) {
+        switch (style) {
+        case HairStyle::SoftCurl: return kSoftCurlSnip;
+        case HairStyle::Curl: return kRingletSnip;
+        default: return std::min(static_cast<int>(seed * kStraightSnips), kStraightSnips - 1);
         }
-        if (lock.name.find("Curl") != std::string::npos) {
-            return kRingletSnip;
-        }
-        return std::min(static_cast<int>(seed * kStraightSnips), kStraightSnips - 1);
     }
 
     PicturePtr snips_;
@@ -121,7 +118,8 @@ void ParticleGenerator(const HairStrand& strand, Vec2 worldPoint) {
     const float seed =
         std::abs(std::fmod(strand.position().x * 0.37f + strand.position().y * 0.61f, 1.0f));
     Sprite* cutPiece = strand.parent()->add(
-        std::make_shared<Clipping>(strand.picture(), cutLength, seed), strand.z());
+        std::make_shared<Clipping>(strand.picture(), strand.shownStyle(), cutLength, seed),
+        strand.z());
     cutPiece->setPosition(worldPoint);
     cutPiece->setScale({strand.scale().x, cutLength});
     cutPiece->setTint(strand.tint());

@@ -49,6 +49,16 @@ void HairStrand::showStyle(HairStyle style) {
     setPicture(picturesOf(style).still);
 }
 
+HairStyle HairStrand::shownStyle() const {
+    for (HairStyle style : {HairStyle::Curl, HairStyle::SoftCurl}) {
+        const StylePictures shown = picturesOf(style);
+        if (pictureName() == shown.still || pictureName() == shown.stirred) {
+            return style;
+        }
+    }
+    return HairStyle::Straight;
+}
+
 bool HairStrand::isStubble() const {
     return scale().x <= kWidestStubble;
 }

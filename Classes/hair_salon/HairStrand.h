@@ -27,6 +27,8 @@ public:
     void setLength(float length) { setScaleY(length); }
 
     void showStyle(HairStyle style);
+    /// The style whose pictures it shows: straight for a lock never styled.
+    HairStyle shownStyle() const;
 
     /// Whether it is neither trimmed off nor shaved.
     bool isPresent() const { return isVisible() && !isStubble(); }
