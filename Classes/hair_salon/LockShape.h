@@ -31,6 +31,8 @@ public:
         float fullLength = 1;
         /// Whether it lies over her face, so that it must keep clear of her eyes and brows.
         bool overHerFace = false;
+        /// Whether the clippers took it off, leaving a trace of short hair at its root.
+        bool stubble = false;
 
         bool operator==(const Placement&) const = default;
     };
@@ -77,6 +79,12 @@ private:
     /// The first point along the straight path where the lock would cover her eyes or brows, if
     /// any.
     float firstCoveringPoint() const;
+    /// Fades in the root end of a short lock, which its picture draws opaque.
+    void fadeInAtTheRoot(std::span<Batcher::Edge> strip) const;
+    /// The soft shadow of short hair that stubble is drawn as: two strips side by side, `strip`
+    /// holding the first and then the second.
+    void layOutStubble(const Transform& lockToTarget, const Picture& picture,
+                       std::vector<Batcher::Edge>& strip) const;
 
     struct Key {
         Vec2 size;
@@ -88,10 +96,14 @@ private:
     };
     Key key_{.size = {-1, -1}};
 
-    // The picture's rows from its bottom: under rootRow_ what lies behind the root, up to
-    // rootFadeTop_ the root's fade, from tipBottom_ the tip. Each part has its own scale along the
-    // path.
+    // The picture's rows from its bottom: rootRow_ is where the root lies in the picture, and
+    // startRow_ the row drawn at the root, higher for a short lock. Under it what lies behind the
+    // root, up to rootFadeTop_ the root's fade, from tipBottom_ the tip. Each part has its own
+    // scale along the path.
     float rootRow_ = 0;
+    float startRow_ = 0;
+    /// How opaque the row drawn at the root is drawn.
+    int rootOpacity_ = kOpaque;
     float behindScale_ = 0;
     float rootFadeTop_ = 0;
     float tipBottom_ = 0;
