@@ -28,12 +28,16 @@ constexpr float kMostForATipOfAStub = 0.6f;
 constexpr float kStub = 50;
 /// Towards its point a tip is narrower than the body, but never thinner than this share of it.
 constexpr float kThinnestTip = 0.35f;
-/// A lock shorter than this, as long as her shortest fringe at its full length, shows only the
-/// end of its picture; the shortest show no fewer than this many rows of it.
+/// A lock shorter than this, shorter than any of her fringe, shows only the end of its picture;
+/// the shortest show no fewer than this many rows of it. Its root end, which the picture does not
+/// fade, fades in over as much as this share of it and this many rows, and the shortest are drawn
+/// as narrow as these shares of the picture at their root and at their end.
 constexpr float kShortLock = 60;
 constexpr float kFewestRows = 36;
 constexpr float kMostForTheRootOfAShortLock = 0.45f;
 constexpr float kShortRootFadeRows = 30;
+constexpr float kNarrowestRootOfAStub = 0.8f;
+constexpr float kNarrowestEndOfAStub = 0.45f;
 /// Stubble is a soft shadow of short hair round its root, darkest a little way along the lock and
 /// fading out to every side, so that stubble side by side darkens her cropped hair evenly. It is
 /// drawn from the shaded rows of the picture, across the middle of its ink.
@@ -172,6 +176,9 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     rootScale_ = fadeRows > 0 ? fade / fadeRows : scale;
     behindScale_ = scale;
     bodyScale_ = bodyRows > 0 ? (length_ - tip - fade) / bodyRows : scale;
+    // And it is narrower, most of all at its end, so that a stub is a tuft and not a block.
+    rootNarrowing_ = std::lerp(1.0f, kNarrowestRootOfAStub, leftOut);
+    endNarrowing_ = std::lerp(1.0f, kNarrowestEndOfAStub, leftOut);
     // The picture fades in over the rows above the root; rows further up, which it shows as the
     // root end of a short lock, are faded in as they are drawn, by as much as they are opaque.
     rootOpacity_ = static_cast<int>(
@@ -461,8 +468,12 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const float row = rows[i];
             const float lockRow = rootRow_ + alongAt(row) / lengthScale;
-            strip[i] = {{{{ink.left(), row}, lockToTarget.apply({ink.left(), lockRow})},
-                         {{ink.right(), row}, lockToTarget.apply({ink.right(), lockRow})}}};
+            const float narrowing = narrowingAt(row);
+            const auto corner = [&](float x) {
+                return Batcher::Corner{
+                    {x, row}, lockToTarget.apply({pivotX_ + (x - pivotX_) * narrowing, lockRow})};
+            };
+            strip[i] = {corner(ink.left()), corner(ink.right())};
         }
         fadeInAtTheRoot(strip);
         return;
@@ -472,13 +483,21 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float row = rows[i];
         const Frame frame = frameAt(alongAt(row));
-        const Vec2 across = acrossOf(frame.heading) * width;
+        const Vec2 across = acrossOf(frame.heading) * (width * narrowingAt(row));
         const auto corner = [&](float x) {
             return Batcher::Corner{{x, row}, toTarget.apply(frame.at + across * (x - pivotX_))};
         };
         strip[i] = {corner(ink.left()), corner(ink.right())};
     }
     fadeInAtTheRoot(strip);
+}
+
+float LockShape::narrowingAt(float row) const {
+    if (endNarrowing_ >= 1 || !(length_ > 0)) {
+        return 1;
+    }
+    const float along = std::clamp(alongAt(row) / length_, 0.0f, 1.0f);
+    return std::lerp(rootNarrowing_, endNarrowing_, along);
 }
 
 void LockShape::fadeInAtTheRoot(std::span<Batcher::Edge> strip) const {
