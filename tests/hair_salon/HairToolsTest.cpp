@@ -938,6 +938,60 @@ TEST_F(HairTools, HerCroppedHairLiesUnderEveryRootAndAllThatTheClippersLeave) {
     EXPECT_EQ(overTheSky, 0);
 }
 
+TEST_F(HairTools, ShavedHerHeadShowsAFineEvenCropWithNoStrandLines) {
+    // All that the razor leaves is her cropped hair, and it must read as shaved: a fine grain that
+    // runs no way in particular, not long hair combed back in lines. Where lines run, the light
+    // changes across them and not along them, so round each point its fine detail varies mostly
+    // one way: the coherence of the changes of lightness there is near 1. In a grain, near 0.
+    pick("HV_ToolRazor.png");
+    sweep(7);
+    ASSERT_EQ(strands(&HairStrand::isVisible), 0);
+    const Image shaved = game->screenshot();
+    const auto medianCoherence = [&](Vec2 from, Vec2 to) {
+        // Lightness a pixel apart, its broad light taken away, then its changes and their spread.
+        constexpr int kFine = 4;
+        constexpr int kRound = 4;
+        const Vec2 corner = onScreen(from);
+        const PixelSize size{static_cast<int>(onScreen(to).x - corner.x),
+                             static_cast<int>(onScreen(to).y - corner.y)};
+        const auto lightAt = [&](int x, int y) {
+            const Pixel p = pixelAt(shaved, corner + PixelSize{x, y}.toVec2());
+            return lightness({p.r, p.g, p.b});
+        };
+        const auto fineAt = [&](int x, int y) {
+            float around = 0;
+            for (int v = -kFine; v <= kFine; ++v) {
+                for (int u = -kFine; u <= kFine; ++u) {
+                    around += lightAt(x + u, y + v);
+                }
+            }
+            return lightAt(x, y) - around / ((2 * kFine + 1) * (2 * kFine + 1));
+        };
+        std::vector<float> coherences;
+        for (int y = kRound + 1; y < size.height - kRound - 1; y += 2) {
+            for (int x = kRound + 1; x < size.width - kRound - 1; x += 2) {
+                float xx = 0, yy = 0, xy = 0;
+                for (int v = -kRound; v <= kRound; ++v) {
+                    for (int u = -kRound; u <= kRound; ++u) {
+                        const float dx = fineAt(x + u + 1, y + v) - fineAt(x + u - 1, y + v);
+                        const float dy = fineAt(x + u, y + v + 1) - fineAt(x + u, y + v - 1);
+                        xx += dx * dx;
+                        yy += dy * dy;
+                        xy += dx * dy;
+                    }
+                }
+                coherences.push_back(std::hypot(xx - yy, 2 * xy) / std::max(xx + yy, 1e-3f));
+            }
+        }
+        std::ranges::nth_element(coherences, coherences.begin() + coherences.size() / 2);
+        return coherences[coherences.size() / 2];
+    };
+    // Over the top of her head, and down her temple beside her ear. Combed back in lines, as it
+    // was drawn, they read 0.84 and 0.75.
+    EXPECT_LT(medianCoherence({300, 800}, {460, 875}), 0.4);
+    EXPECT_LT(medianCoherence({205, 600}, {240, 700}), 0.4);
+}
+
 TEST_F(HairTools, AChildsColourStrokesLeaveNoLockInHerOldColour) {
     // As a child dyes her whole head: one stroke to and fro across it, from the top of her hair
     // down to her chin, its rows a finger's breadth apart and its points as far apart as a quick
