@@ -14,6 +14,9 @@ namespace {
 
 using Strand = const HairStrand&;
 
+constexpr const char* kBubble = "HV_ShampooBubble.png";
+constexpr const char* kDrop = "HV_sprywater.png";
+
 class HairTools : public SalonTest {
 protected:
     /// The share of the pixels that her eyes and brows colour which the hair hides. It hides the
@@ -64,6 +67,18 @@ protected:
         throw std::logic_error("no cropped hair");
     }
 
+    /// Every shower drop in her hair.
+    static std::vector<Node*> dropNodes() {
+        std::vector<Node*> drops;
+        screenLayer().forEachNode([&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite != nullptr && sprite->pictureName() == kDrop) {
+                drops.push_back(&node);
+            }
+        });
+        return drops;
+    }
+
     /// Oils her whole head until every front lock has grown to its full length, or past it.
     void growEveryLockWithTheOil() {
         pick("HV_Panel_Hairoil.png");
@@ -89,8 +104,6 @@ protected:
 };
 
 constexpr long kAllStrands = 224;
-constexpr const char* kBubble = "HV_ShampooBubble.png";
-constexpr const char* kDrop = "HV_sprywater.png";
 
 float lightness(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -578,22 +591,16 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
     const Rect face{onScreen({300, 455}), onScreen({468, 565}) - onScreen({300, 455})};
     const Rect brows{onScreen(kHerBrows.origin),
                      onScreen(kHerBrows.origin + kHerBrows.size) - onScreen(kHerBrows.origin)};
-    const auto drops = spritesOf(*game, kDrop);
+    const auto shown = spritesOf(*game, kDrop);
     ASSERT_GT(
-        std::ranges::count_if(drops, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
+        std::ranges::count_if(shown, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
 
     // Drops also run down below the tips of her fringe. Three come to rest across her brows, and
     // one just above them, hanging over them.
-    std::vector<Node*> dropNodes;
-    screenLayer().forEachNode([&](Node& node) {
-        const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (sprite != nullptr && sprite->pictureName() == kDrop) {
-            dropNodes.push_back(&node);
-        }
-    });
-    ASSERT_GE(dropNodes.size(), 4U);
+    const std::vector<Node*> drops = dropNodes();
+    ASSERT_GE(drops.size(), 4U);
     for (int i = 0; i < 4; ++i) {
-        Node& drop = *dropNodes[static_cast<std::size_t>(i)];
+        Node& drop = *drops[static_cast<std::size_t>(i)];
         drop.stopAllActions();
         drop.setVisible(true);
         drop.setScale(POSAVG);
@@ -601,13 +608,68 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
                                : kHerBrows.origin + kHerBrows.size * Vec2{0.4f, 1} + layout(0, 6));
     }
     const Image wet = game->screenshot();
-    for (Node* drop : dropNodes) {
+    for (Node* drop : drops) {
         drop->setVisible(false);
     }
     const Image dry = game->screenshot();
     EXPECT_EQ(changedShare(wet, dry, face), 0);
     EXPECT_EQ(changedShare(wet, dry, brows), 0);
     EXPECT_GT(changedShare(wet, dry), 0) << "the drops in her hair still show";
+}
+
+TEST_F(HairTools, AboveHerEyesADropShowsOnlyWhereItLiesWhollyOnHerHair) {
+    // Oiled and showered, her grown fringe sweeps aside and leaves her forehead bare, and drops run
+    // down onto it from the locks' roots.
+    growEveryLockWithTheOil();
+    showerStraightDown();
+    game->wait(1);
+    const Image wet = game->screenshot();
+    const std::vector<Node*> drops = dropNodes();
+    for (Node* drop : drops) {
+        drop->setVisible(false);
+    }
+    const Image dry = game->screenshot();
+    std::vector<Node*> hairs{&croppedHair(), &crown()};
+    std::ranges::copy_if(hair().all(), std::back_inserter(hairs), &HairStrand::isVisible);
+    for (Node* node : hairs) {
+        node->setVisible(false);
+    }
+    const Image bare = game->screenshot();
+    for (Node* node : hairs) {
+        node->setVisible(true);
+    }
+    // Above her eyes, her skin is where taking all her hair away changes nothing.
+    const Vec2 low = onScreen(layout(190, kHerEyes.origin.y + kHerEyes.size.y));
+    const Vec2 high = onScreen(layout(580, 920));
+    long onHair = 0;
+    long onSkin = 0;
+    for (float y = low.y; y < high.y; ++y) {
+        for (float x = low.x; x < high.x; ++x) {
+            const Vec2 at{x, y};
+            if (difference(pixelAt(wet, at), pixelAt(dry, at)) > 8) {
+                ++(difference(pixelAt(dry, at), pixelAt(bare, at)) <= 8 ? onSkin : onHair);
+            }
+        }
+    }
+    EXPECT_EQ(onSkin, 0);
+    EXPECT_GT(onHair, 500) << "the drops on her hair still show";
+
+    // One drop at rest: on her crown it shows; on her forehead, or so close above her hairline that
+    // its foot is on her skin, it does not.
+    Node& drop = *drops.at(0);
+    drop.stopAllActions();
+    drop.setScale(0.9f * POSAVG);
+    const std::pair<Vec2, bool> places[] = {
+        {layout(384, 830), true},  {layout(300, 800), true},  {layout(384, 725), false},
+        {layout(330, 716), false}, {layout(400, 764), false}, {layout(268, 692), false},
+    };
+    for (const auto& [at, shows] : places) {
+        drop.setPosition(at);
+        drop.setVisible(true);
+        const Image with = game->screenshot();
+        drop.setVisible(false);
+        EXPECT_EQ(changedShare(with, game->screenshot()) > 0, shows) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
