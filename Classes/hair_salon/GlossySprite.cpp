@@ -21,8 +21,9 @@ namespace {
 // head, on which a soft ring of light lies round her crown (the unit circle), and a fainter one
 // further out for hair blown up, both over the top of her head and brighter to the upper left.
 // Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark colour takes
-// more of either than a pale one, which has little room to be lighter. It runs for every pixel of
-// every lock, so it is kept as short as this.
+// more of either than a pale one, which has little room to be lighter; how dark it is goes by its
+// green, which makes most of its lightness. It runs for every pixel of every lock, so it is kept as
+// short as this.
 constexpr std::string_view kGlossShader = R"(
 uniform mat3 u_head;
 const float kTone = 0.70;
@@ -35,13 +36,12 @@ void main() {
     float near = max(1.0 - 4.0 * (reach - 1.0) * (reach - 1.0), 0.0);
     float far = max(1.0 - 0.7 * (reach - 3.1) * (reach - 3.1), 0.0);
     float over = clamp(2.0 * head.y - 0.9 - 0.3 * head.x, 0.0, 1.0);
-    float dark = clamp(2.9 * v_color.a - 3.2 * dot(v_color.rgb, vec3(0.3, 0.59, 0.11)), 0.0, 1.0);
+    float dark = clamp(2.9 * v_color.a - 3.2 * v_color.g, 0.0, 1.0);
     float sheen = (near * near + 0.5 * far * far) * over * (shade - lift) * dark;
-    float under = clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
-    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * (1.0 - under)) +
-               (0.45 * lift * lift) * v_color.a;
+    float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
+    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.03 * sheen)) +
+               (0.45 * lift * lift + 0.15 * sheen * texel.a) * v_color.a;
     float alpha = texel.a * v_color.a;
-    lit += (0.18 * lit + 0.15 * (vec3(alpha) - lit)) * sheen;
     gl_FragColor = vec4(min(lit, alpha), alpha);
 }
 )";
