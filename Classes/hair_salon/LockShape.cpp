@@ -155,6 +155,7 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float shortness =
         std::clamp(1 - length_ / (kShortLock * placement.fullLength), 0.0f, 1.0f);
     const float leftOut = 1 - (1 - shortness) * (1 - shortness);
+    leftOut_ = leftOut;
     startRow_ = std::lerp(rootRow, std::max(top - kFewestRows, rootRow), leftOut);
     rootFadeTop_ =
         std::min(startRow_ + std::lerp(kRootFadeRows, kShortRootFadeRows, leftOut), height);

@@ -43,6 +43,9 @@ public:
     void place(const Picture& picture, float rootRow, const Placement& placement);
 
     bool isBent() const { return !bend_.empty(); }
+    /// How much of its picture a lock shorter than any of her fringe leaves out: 0 for a lock as
+    /// long as that, up to nearly 1 for the shortest.
+    float leftOut() const { return leftOut_; }
     /// From the root to the tip, along the path.
     float length() const { return length_; }
     /// How far from the root, along the path, a row of the picture lies, and the other way round.
@@ -105,6 +108,7 @@ private:
     // scale along the path.
     float rootRow_ = 0;
     float startRow_ = 0;
+    float leftOut_ = 0;
     /// How opaque the row drawn at the root is drawn.
     int rootOpacity_ = kOpaque;
     /// How much narrower than its picture a short lock is drawn at its root and at its end.
