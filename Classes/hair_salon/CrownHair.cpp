@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -142,6 +143,24 @@ float standingOut(const std::vector<Vec2>& line, Vec2 edge, Vec2 outwards) {
     return most;
 }
 
+/// How far across from the parting its root lies.
+template <class Piece> float fromParting(const Piece& piece) {
+    return std::abs(piece.edge.x - piece.outwards.x * piece.reach - kParting);
+}
+
+/// What of a piece is worked out again when the crown is laid.
+enum Due : std::uint8_t {
+    kLooked = 1,   ///< Its lock changed.
+    kShown = 2,    ///< Whether it shows.
+    kSized = 4,    ///< How large it is drawn.
+    kResized = 8,  ///< It is drawn at another size.
+    kTwinned = 16, ///< Whether a twin stands for it.
+    kPlaced = 32,  ///< Its quads.
+    kAll = 0xff,
+};
+
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
 } // namespace
 
 CrownHair::CrownHair(std::span<HairStrand* const> locks)
@@ -204,6 +223,13 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
             }
         }
     }
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        for (const auto& mates : pieces_[i].around) {
+            for (const std::size_t j : mates) {
+                pieces_[j].besideOf.push_back(i);
+            }
+        }
+    }
     // How far in from the outline each reaches before its end.
     const auto length = [](const Piece& piece) {
         return isSideways(piece.outwards) ? piece.reach : std::max(piece.reach, kShortest);
@@ -218,10 +244,13 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
                 std::abs(length(other) - length(piece)) < kTwinLength &&
                 other.onHerLeft == piece.onHerLeft) {
                 pieces_[i].twins.push_back(j);
+                pieces_[j].twinOf.push_back(i);
             }
         }
+        if (fromParting(piece) < kBesideParting) {
+            nearParting_.push_back(i);
+        }
     }
-    drawn_.resize(pieces_.size());
 }
 
 float CrownHair::sizeOf(const Piece& piece) {
@@ -292,10 +321,11 @@ bool CrownHair::leavesOutwards(const Piece& piece) {
     return std::sin(turn) * piece.outwards.x + std::cos(turn) * piece.outwards.y > kOutwards;
 }
 
-void CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) const {
+CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) const {
+    Laid laid;
     const Picture& whole = *parts.whole;
     if (whole.texture == nullptr) {
-        return;
+        return laid;
     }
     if (parts.cut[0].texture != whole.texture) {
         const auto cut = [&](int left) {
@@ -336,24 +366,27 @@ void CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) const {
         if (part.texture == nullptr) {
             return;
         }
-        quads_.push_back(
-            {&part,
-             Transform::placing(root + along * ((piece.reach - fromEdge) * size.y), degrees,
-                                Vec2{across, lengthScale} * size, {parts.axis, part.size.y}),
-             style});
+        laid.quads.at(laid.count++) = {
+            &part,
+            Transform::placing(root + along * ((piece.reach - fromEdge) * size.y), degrees,
+                               Vec2{across, lengthScale} * size, {parts.axis, part.size.y}),
+            style};
     };
     add(outline, 0, squeeze);
     if (stretch > 0) {
         add(body, kOutlineRows, stretch / kBodyRows);
     }
     add(end, kOutlineRows * squeeze + stretch, squeeze);
+    return laid;
 }
 
 void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
+    const std::array textures{plain_.whole->texture.get(), parting_.whole->texture.get(),
+                              open_.whole->texture.get()};
+    const bool afresh = looks_.empty() || laidWith_ != textures;
     looks_.resize(pieces_.size());
-    bool changed =
-        laidWith_ != std::array{plain_.whole->texture.get(), parting_.whole->texture.get(),
-                                open_.whole->texture.get()};
+    due_.assign(pieces_.size(), afresh ? kAll : 0);
+    bool changed = afresh;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const HairStrand& lock = *pieces_[i].lock;
         const Look look{.length = lock.length(),
@@ -365,11 +398,13 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
                         .visible = lock.isVisible()};
         if (!(looks_[i] == look)) {
             looks_[i] = look;
+            due_[i] |= kLooked;
             changed = true;
         }
     }
     if (changed) {
-        lay();
+        laidWith_ = textures;
+        lay(afresh);
     }
     const Vec2 units = layout(1, 1);
     const Transform toSalon = transform * Transform{{units.x, 0}, {0, units.y}, {}};
@@ -378,60 +413,114 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
     }
 }
 
-void CrownHair::lay() const {
-    quads_.clear();
-    laidWith_ = {plain_.whole->texture.get(), parting_.whole->texture.get(),
-                 open_.whole->texture.get()};
+void CrownHair::lay(bool afresh) const {
     const std::size_t count = pieces_.size();
     own_.resize(count);
     outwards_.resize(count);
     shown_.resize(count);
     sizes_.resize(count);
+    drawn_.resize(count);
+    as_.resize(count);
+    laid_.resize(count);
+    // A changed lock changes its own piece; whether the pieces at its root show, one of which
+    // stands for the rest; and, as its piece's size or the way its lock points changes, the size
+    // of the pieces beside it.
     for (std::size_t i = 0; i < count; ++i) {
-        own_[i] = sizeOf(pieces_[i]);
-        outwards_[i] = leavesOutwards(pieces_[i]);
+        if ((due_[i] & kLooked) == 0) {
+            continue;
+        }
+        const Piece& piece = pieces_[i];
+        const float own = sizeOf(piece);
+        const bool outwards = leavesOutwards(piece);
+        due_[i] |= kShown | kSized | kTwinned | kPlaced;
+        for (const std::size_t j : piece.rootMates) {
+            due_[j] |= kShown;
+        }
+        if (afresh || own != own_[i] || outwards != outwards_[i]) {
+            own_[i] = own;
+            outwards_[i] = outwards;
+            for (const std::size_t j : piece.besideOf) {
+                due_[j] |= kSized;
+            }
+        }
     }
     for (std::size_t i = 0; i < count; ++i) {
-        shown_[i] = isShown(i);
-        sizes_[i] = drawnSizeOf(i);
+        if ((due_[i] & kShown) != 0) {
+            const bool shown = isShown(i);
+            if (afresh || shown != shown_[i]) {
+                shown_[i] = shown;
+                due_[i] |= kTwinned;
+            }
+        }
+        if ((due_[i] & kSized) != 0) {
+            const Vec2 size = drawnSizeOf(i);
+            if (afresh || !(size == sizes_[i])) {
+                sizes_[i] = size;
+                due_[i] |= kResized | kTwinned | kPlaced;
+            }
+        }
     }
     // On each side the piece nearest the parting shades it, over the rest.
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    std::array<std::size_t, 2> besideParting{kNone, kNone};
-    const auto fromParting = [&](std::size_t i) {
-        const Piece& piece = pieces_[i];
-        return std::abs(piece.edge.x - piece.outwards.x * piece.reach - kParting);
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t& beside = besideParting[pieces_[i].onHerLeft ? 0 : 1];
-        if (shown_[i] && fromParting(i) < kBesideParting &&
-            (beside == kNone || fromParting(i) < fromParting(beside))) {
+    besideParting_ = {kNone, kNone};
+    for (const std::size_t i : nearParting_) {
+        std::size_t& beside = besideParting_[pieces_[i].onHerLeft ? 0 : 1];
+        if (shown_[i] &&
+            (beside == kNone || fromParting(pieces_[i]) < fromParting(pieces_[beside]))) {
             beside = i;
         }
     }
-    // A twin adds nothing where the piece beside it is drawn in the same colour and look.
+    // A twin adds nothing where the piece beside it is drawn in the same colour and look; the
+    // later twins of a piece whose look changed look again.
     for (std::size_t i = 0; i < count; ++i) {
-        drawn_[i] = shown_[i] && std::ranges::none_of(pieces_[i].twins, [&](std::size_t j) {
-                        return drawn_[j] && pieces_[j].lock->tint() == pieces_[i].lock->tint() &&
-                               sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
-                               outwards_[j] == outwards_[i];
-                    });
-    }
-    // Those without an outline first, so that the outline of the rest lies over them.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (drawn_[i] && outwards_[i]) {
-            place(pieces_[i], sizes_[i], open_);
+        if ((due_[i] & kTwinned) == 0) {
+            continue;
+        }
+        const bool drawn = shown_[i] && std::ranges::none_of(pieces_[i].twins, [&](std::size_t j) {
+                               return drawn_[j] &&
+                                      pieces_[j].lock->tint() == pieces_[i].lock->tint() &&
+                                      sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
+                                      outwards_[j] == outwards_[i];
+                           });
+        if (afresh || drawn != drawn_[i] || (due_[i] & (kLooked | kResized)) != 0) {
+            drawn_[i] = drawn;
+            for (const std::size_t j : pieces_[i].twinOf) {
+                due_[j] |= kTwinned;
+            }
         }
     }
+    // A piece whose lock leaves her head has no outline; one beside the parting shades it.
     for (std::size_t i = 0; i < count; ++i) {
-        if (drawn_[i] && !outwards_[i] &&
-            std::ranges::find(besideParting, i) == besideParting.end()) {
-            place(pieces_[i], sizes_[i], plain_);
+        const bool parts = std::ranges::find(besideParting_, i) != besideParting_.end();
+        const DrawnAs as = outwards_[i] ? (drawn_[i] ? DrawnAs::Open : DrawnAs::Nothing)
+                           : parts      ? DrawnAs::Parting
+                           : drawn_[i]  ? DrawnAs::Plain
+                                        : DrawnAs::Nothing;
+        if (afresh || as != as_[i] || (due_[i] & kPlaced) != 0) {
+            as_[i] = as;
+            Parts* picture = as == DrawnAs::Open      ? &open_
+                             : as == DrawnAs::Plain   ? &plain_
+                             : as == DrawnAs::Parting ? &parting_
+                                                      : nullptr;
+            laid_[i] = picture == nullptr ? Laid{} : place(pieces_[i], sizes_[i], *picture);
         }
     }
-    for (const std::size_t i : besideParting) {
-        if (i != kNone && !outwards_[i]) {
-            place(pieces_[i], sizes_[i], parting_);
+    // Those without an outline first, so that the outline of the rest lies over them; the
+    // parting last, over all.
+    quads_.clear();
+    const auto addAll = [&](std::size_t i) {
+        quads_.insert(quads_.end(), laid_[i].quads.begin(),
+                      laid_[i].quads.begin() + laid_[i].count);
+    };
+    for (const DrawnAs as : {DrawnAs::Open, DrawnAs::Plain}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (as_[i] == as) {
+                addAll(i);
+            }
+        }
+    }
+    for (const std::size_t i : besideParting_) {
+        if (i != kNone && as_[i] == DrawnAs::Parting) {
+            addAll(i);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "hair_salon/HairStrand.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,10 @@ private:
         std::vector<std::size_t> twins;
         /// The pieces that lie beside it along the outline, one list for each root.
         std::vector<std::vector<std::size_t>> around;
+        /// The pieces that have it among those around them, whose size goes by its own, and the
+        /// later ones that have it among their twins.
+        std::vector<std::size_t> besideOf;
+        std::vector<std::size_t> twinOf;
         Vec2 edge;     ///< Where it meets the outline.
         Vec2 outwards; ///< From the root to the outline, as a unit vector.
         float degrees; ///< The same, as a sprite's rotation.
@@ -76,10 +81,18 @@ private:
         Transform placed;
         QuadStyle style;
     };
+    /// Which picture a piece is drawn with, if any.
+    enum class DrawnAs : std::uint8_t { Nothing, Open, Plain, Parting };
+    /// The quads of one piece: its outline, body and end.
+    struct Laid {
+        std::array<Quad, 3> quads{};
+        std::size_t count = 0;
+    };
 
     void draw(Batcher& batcher, const Transform& transform) const override;
-    /// Works out again which pieces show and where each goes.
-    void lay() const;
+    /// Works out again which pieces show and where each goes, for the pieces whose locks changed
+    /// and those whose pictures go by theirs; with `afresh`, for all of them.
+    void lay(bool afresh) const;
     /// How large its piece is against the piece of the lock she arrived with, from 1 down to 0 for
     /// a lock cut to a stub, trimmed off or shaved.
     static float sizeOf(const Piece& piece);
@@ -91,23 +104,33 @@ private:
     bool isShown(std::size_t piece) const;
     /// Whether its lock points out from her head, so that it carries on past the outline.
     static bool leavesOutwards(const Piece& piece);
-    void place(const Piece& piece, Vec2 size, Parts& parts) const;
+    /// Its quads, drawn with the picture of `parts`.
+    Laid place(const Piece& piece, Vec2 size, Parts& parts) const;
 
     /// Drawn in this order, the longest last, so that the short ones right under the outline,
     /// which are squeezed, lie under the others.
     std::vector<Piece> pieces_;
+    /// The pieces near enough the parting to shade it, in their order.
+    std::vector<std::size_t> nearParting_;
     mutable Parts plain_;
     mutable Parts parting_;
     mutable Parts open_;
-    /// Whether each piece is drawn, in the order of the pieces.
-    mutable std::vector<bool> drawn_;
     /// For each piece, worked out when the crown is laid: its size by its own lock, whether its
-    /// lock leaves her head, whether it shows and how large it is drawn.
+    /// lock leaves her head, whether it shows, how large it is drawn, whether
+    /// a twin stands for it and with which picture it is drawn, and its quads.
     mutable std::vector<float> own_;
     mutable std::vector<bool> outwards_;
     mutable std::vector<bool> shown_;
     mutable std::vector<Vec2> sizes_;
-    /// The look of each piece's lock when the crown was last laid, and what it laid.
+    mutable std::vector<bool> drawn_;
+    mutable std::vector<DrawnAs> as_;
+    mutable std::vector<Laid> laid_;
+    /// On each side, the piece that shades the parting, if any.
+    mutable std::array<std::size_t, 2> besideParting_{};
+    /// For each piece while the crown is laid, what of it is to be worked out again.
+    mutable std::vector<std::uint8_t> due_;
+    /// The look of each piece's lock when the crown was last laid, and the quads it laid, in the
+    /// order they are drawn.
     mutable std::vector<Look> looks_;
     mutable std::vector<Quad> quads_;
     mutable std::array<const Texture*, 3> laidWith_{};

@@ -202,6 +202,33 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
     };
     HairStrand& top = *nearest({330, 862});
     HairStrand& side = *nearest({560, 700});
+    // The locks just to her left of `top` over the top of her head: cut to stubs, they leave its
+    // piece with none beside it on that side, which brings it down, though its own lock is as it
+    // was.
+    std::vector<HairStrand*> besideTop;
+    for (HairStrand* lock : front) {
+        const Vec2 apart = (lock->position() - top.position()) / layout(1, 1);
+        if (apart.x > 0.5f && apart.x < 60 && lock->position().y > layout(0, 800).y) {
+            besideTop.push_back(lock);
+        }
+    }
+    ASSERT_GE(besideTop.size(), 3U);
+    const auto grown = [&](const HairStrand* lock) {
+        return kDefaultFrontHair.at(std::ranges::find(front, lock) - front.begin()).length * POSY;
+    };
+    // The last two locks added at a root that several share: made as long as each other, the
+    // later one, on top by depth and then by the order they were added, stands for the other.
+    HairStrand* earlier = nullptr;
+    HairStrand* later = nullptr;
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        for (std::size_t j = i + 1; j < front.size(); ++j) {
+            if (distance(front[i]->position(), front[j]->position()) < layout(0.5f, 0).x) {
+                earlier = front[i];
+                later = front[j];
+            }
+        }
+    }
+    ASSERT_NE(later, nullptr);
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"tint",
          [&] {
@@ -210,8 +237,22 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
         {"length", [&] { side.setLength(side.length() * 0.2f); }},
         {"turn", [&] { top.setRotation(20); }},
         {"opacity", [&] { top.setOpacity(90); }},
+        {"the locks beside one cut",
+         [&] {
+             for (HairStrand* lock : besideTop) {
+                 lock->setLength(grown(lock) * 0.1f);
+             }
+         }},
+        {"one beside it grown again",
+         [&] { besideTop.front()->setLength(grown(besideTop.front())); }},
         {"trimmed", [&] { top.trimToStubble(); }},
         {"shaved", [&] { side.setVisible(false); }},
+        {"two from one root alike but for their colour",
+         [&] {
+             earlier->setLength(later->length());
+             earlier->setTint({120, 40, 160});
+         }},
+        {"depth", [&] { later->setZ(earlier->z() - 1); }},
     };
     Image last = game->screenshot();
     for (const auto& [what, change] : changes) {
