@@ -53,7 +53,7 @@ constexpr float kStubbleBehind = 3;
 constexpr float kStubbleDarkest = 5;
 constexpr float kStubbleReach = 14;
 constexpr float kStubbleHalfWidth = 6;
-constexpr int kStubbleOpacity = 110;
+constexpr int kStubbleOpacity = 80;
 constexpr std::array<float, 3> kStubbleRows{278, 283, 288};
 /// The evenly shaded columns right of the picture's middle, where its light falls away.
 constexpr float kStubbleMiddle = 7;
