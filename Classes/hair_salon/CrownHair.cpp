@@ -47,6 +47,13 @@ constexpr float kPlainAxis = 20;
 constexpr float kArchHalfWidth = 20;
 constexpr float kArchDrop = 3;
 constexpr float kPartingAxis = 8;
+/// Beside the parting the outline dips: a piece there stands this far above the outline at its
+/// axis, and its picture's top follows the dip down to the parting.
+constexpr float kPartingRise = 4;
+/// On the side of the top of her head, where the outline runs on flat, it is drawn this much
+/// wider, so that it lies over the rounded shoulders of the pieces beside it, whose outline it
+/// carries on; on the other the outline falls away beside it.
+constexpr float kPartingWidening = 1.5f;
 /// The light comes from the upper left: the pieces that face it are lighter.
 constexpr Vec2 kLight{-0.6f, 0.8f};
 constexpr float kLightAndShade = 0.14f;
@@ -62,6 +69,10 @@ constexpr float kTwinLength = 6;
 /// whole piece; in between its piece shrinks towards its root.
 constexpr float kStub = 0.15f;
 constexpr float kWhole = 0.4f;
+/// A lock cut shorter than this share of it has its piece lie low over her cropped hair, this
+/// much of its length, so that where the hair was taken it thins out into the crop.
+constexpr float kLow = 0.6f;
+constexpr float kLying = 0.5f;
 /// Pieces whose tops lie closer than this along the outline are beside each other. One whose
 /// neighbours are all gone is drawn this much of its size.
 constexpr float kBeside = 30;
@@ -109,6 +120,11 @@ Vec2 meeting(const std::vector<Vec2>& line, Vec2 root, Vec2 direction) {
     return nearest == std::numeric_limits<float>::max() ? root : root + direction * nearest;
 }
 
+/// Whether a root lies on the side of her parting nearer the top of her head.
+bool isNearerTheTop(Vec2 root) {
+    return (root.x < kParting) == (kCentre.x < kParting);
+}
+
 /// Whether a piece at the side of her head, which keeps off her face.
 bool isSideways(Vec2 outwards) {
     return std::abs(outwards.x) > kSideways;
@@ -148,15 +164,20 @@ template <class Piece> float fromParting(const Piece& piece) {
     return std::abs(piece.edge.x - piece.outwards.x * piece.reach - kParting);
 }
 
-/// What of a piece is worked out again when the crown is laid.
-enum Due : std::uint8_t {
-    kLooked = 1,   ///< Its lock changed.
-    kShown = 2,    ///< Whether it shows.
-    kSized = 4,    ///< How large it is drawn.
-    kResized = 8,  ///< It is drawn at another size.
-    kTwinned = 16, ///< Whether a twin stands for it.
-    kPlaced = 32,  ///< Its quads.
-    kAll = 0xff,
+/// What of a piece's lock changed, and what of the piece is to be worked out again, when the
+/// crown is laid.
+enum Due : std::uint16_t {
+    kCut = 1,       ///< Its lock's length, width or visibility.
+    kTurned = 2,    ///< Which way its lock points.
+    kTinted = 4,    ///< Its lock's colour.
+    kFaded = 8,     ///< Its lock's opacity.
+    kDeeper = 16,   ///< Its lock's depth.
+    kShown = 32,    ///< Whether it shows.
+    kSized = 64,    ///< How large it is drawn.
+    kRedrawn = 128, ///< What its twins look at: its colour, size or picture.
+    kTwinned = 256, ///< Whether a twin stands for it.
+    kPlaced = 512,  ///< Its quads.
+    kAll = 0xffff,
 };
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -187,14 +208,18 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
             edge = meeting(line, root, outwards);
         }
         edge = edge - outwards * standingOut(line, edge, outwards);
-        pieces_.push_back({.lock = lock,
-                           .order = order,
-                           .grown = grown,
-                           .edge = edge,
-                           .outwards = outwards,
-                           .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
-                           .reach = distance(edge, root),
-                           .onHerLeft = onHerLeft});
+        const float widening = isNearerTheTop(root) ? kPartingWidening : 1;
+        const Vec2 upright{kParting + side * kPartingAxis * widening, root.y};
+        pieces_.push_back(
+            {.lock = lock,
+             .order = order,
+             .grown = grown,
+             .edge = edge,
+             .outwards = outwards,
+             .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
+             .reach = distance(edge, root),
+             .uprightReach = meeting(line, upright, {0, 1}).y - upright.y + kPartingRise,
+             .onHerLeft = onHerLeft});
     }
     std::ranges::stable_sort(pieces_, {}, &Piece::reach);
     for (Piece& piece : pieces_) {
@@ -273,9 +298,12 @@ Vec2 CrownHair::drawnSizeOf(std::size_t i) const {
     if (isSideways(piece.outwards)) {
         return {size, size};
     }
+    if (low_[i]) {
+        return {size, size * kLying};
+    }
     // On each side along the outline, the largest of the pieces beside it: a piece with none left
     // on one side is the edge of the crown there. A piece whose lock leaves her head does not
-    // carry on the outline of one whose lock lies on it.
+    // carry on the outline of one whose lock lies on it, and one that lies low carries on none.
     const bool outlined = !outwards_[i];
     const Vec2 along{piece.outwards.y, -piece.outwards.x};
     std::array<float, 2> there{};
@@ -283,7 +311,7 @@ Vec2 CrownHair::drawnSizeOf(std::size_t i) const {
     for (const auto& mates : piece.around) {
         float largest = 0;
         for (const std::size_t j : mates) {
-            if (!outlined || !outwards_[j]) {
+            if ((!outlined || !outwards_[j]) && !low_[j]) {
                 largest = std::max(largest, own_[j]);
             }
         }
@@ -316,13 +344,19 @@ bool CrownHair::isShown(std::size_t i) const {
            });
 }
 
+bool CrownHair::liesLow(const Piece& piece) {
+    return !isSideways(piece.outwards) && piece.grown > 0 &&
+           piece.lock->length() / piece.grown < kLow;
+}
+
 bool CrownHair::leavesOutwards(const Piece& piece) {
     const float turn = piece.lock->rotation() / kDegreesPerRadian;
     return std::sin(turn) * piece.outwards.x + std::cos(turn) * piece.outwards.y > kOutwards;
 }
 
-CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) const {
+CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as) const {
     Laid laid;
+    Parts& parts = as == DrawnAs::Open ? open_ : as == DrawnAs::Parting ? parting_ : plain_;
     const Picture& whole = *parts.whole;
     if (whole.texture == nullptr) {
         return laid;
@@ -336,8 +370,15 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) co
         };
         parts.cut = cut(0);
         parts.side = whole.size.x >= 2 * kPieceWidth ? cut(kPieceWidth) : parts.cut;
+        parts.lying = whole.size.x >= 3 * kPieceWidth ? cut(2 * kPieceWidth) : parts.cut;
     }
-    const auto& [outline, body, end] = isSideways(piece.outwards) ? parts.side : parts.cut;
+    // The parting's picture holds a second piece for the side nearer the top of her head.
+    const Vec2 lockRoot = piece.edge - piece.outwards * piece.reach;
+    const bool second =
+        as == DrawnAs::Parting ? isNearerTheTop(lockRoot) : isSideways(piece.outwards);
+    const auto& [outline, body, end] = as == DrawnAs::Lying ? parts.lying
+                                       : second             ? parts.side
+                                                            : parts.cut;
     const HairStrand& lock = *piece.lock;
     const Color colour = GlossySprite::bodyOf(lock.tint());
     const float light =
@@ -353,14 +394,28 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) co
     // along its length, which keeps off her face; elsewhere the piece reaches on past the root.
     const float squeeze =
         isSideways(piece.outwards) ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
-    const float stretch = std::max(piece.reach - kShortest, 0.0f);
-    const Vec2 root = piece.edge - piece.outwards * piece.reach;
-    // A lock that leaves her head has its piece laid along it, so that it rises out of the crown
-    // from a root that widens into it.
-    const bool open = &parts == &open_;
-    const float turn = lock.rotation() / kDegreesPerRadian;
-    const Vec2 along = open ? Vec2{std::sin(turn), std::cos(turn)} : piece.outwards;
-    const float degrees = open ? lock.rotation() : piece.degrees;
+    Vec2 root = lockRoot;
+    float reach = piece.reach;
+    Vec2 along = piece.outwards;
+    float degrees = piece.degrees;
+    if (as == DrawnAs::Open) {
+        // A lock that leaves her head has its piece laid along it, so that it rises out of the
+        // crown from a root that widens into it.
+        const float turn = lock.rotation() / kDegreesPerRadian;
+        along = {std::sin(turn), std::cos(turn)};
+        degrees = lock.rotation();
+    } else if (as == DrawnAs::Parting) {
+        // Beside the parting the piece stands straight up with its edge on the parting, so that
+        // the pieces on each side meet in one straight line.
+        if (isNearerTheTop(root)) {
+            size.x *= kPartingWidening;
+        }
+        root.x = kParting + across * parts.axis * size.x;
+        reach = piece.uprightReach;
+        along = {0, 1};
+        degrees = 0;
+    }
+    const float stretch = std::max(reach - kShortest, 0.0f);
     // Where the pieces round it are gone it is shorter, towards its root.
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
@@ -368,7 +423,7 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, Parts& parts) co
         }
         laid.quads.at(laid.count++) = {
             &part,
-            Transform::placing(root + along * ((piece.reach - fromEdge) * size.y), degrees,
+            Transform::placing(root + along * ((reach - fromEdge) * size.y), degrees,
                                Vec2{across, lengthScale} * size, {parts.axis, part.size.y}),
             style};
     };
@@ -396,9 +451,17 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
                         .opacity = lock.opacity(),
                         .z = lock.z(),
                         .visible = lock.isVisible()};
-        if (!(looks_[i] == look)) {
+        const Look& was = looks_[i];
+        const auto when = [](bool differs, Due due) { return differs ? due : 0; };
+        const int due = when(look.length != was.length || look.width != was.width ||
+                                 look.visible != was.visible,
+                             kCut) |
+                        when(look.turn != was.turn, kTurned) |
+                        when(look.tint != was.tint, kTinted) |
+                        when(look.opacity != was.opacity, kFaded) | when(look.z != was.z, kDeeper);
+        if (due != 0) {
             looks_[i] = look;
-            due_[i] |= kLooked;
+            due_[i] |= static_cast<std::uint16_t>(due);
             changed = true;
         }
     }
@@ -417,31 +480,47 @@ void CrownHair::lay(bool afresh) const {
     const std::size_t count = pieces_.size();
     own_.resize(count);
     outwards_.resize(count);
+    low_.resize(count);
     shown_.resize(count);
     sizes_.resize(count);
     drawn_.resize(count);
     as_.resize(count);
     laid_.resize(count);
-    // A changed lock changes its own piece; whether the pieces at its root show, one of which
-    // stands for the rest; and, as its piece's size or the way its lock points changes, the size
-    // of the pieces beside it.
+    // Whether the pieces at a lock's root show, one of which stands for the rest, goes by their
+    // lengths and depths; the size of the pieces beside it, by its own size and the way it
+    // points; its twins, by its colour; and its quads, by all of these.
     for (std::size_t i = 0; i < count; ++i) {
-        if ((due_[i] & kLooked) == 0) {
-            continue;
-        }
         const Piece& piece = pieces_[i];
-        const float own = sizeOf(piece);
-        const bool outwards = leavesOutwards(piece);
-        due_[i] |= kShown | kSized | kTwinned | kPlaced;
-        for (const std::size_t j : piece.rootMates) {
-            due_[j] |= kShown;
-        }
-        if (afresh || own != own_[i] || outwards != outwards_[i]) {
-            own_[i] = own;
-            outwards_[i] = outwards;
-            for (const std::size_t j : piece.besideOf) {
-                due_[j] |= kSized;
+        const std::uint16_t due = due_[i];
+        if ((due & (kCut | kDeeper)) != 0) {
+            due_[i] |= kShown;
+            for (const std::size_t j : piece.rootMates) {
+                due_[j] |= kShown;
             }
+        }
+        if ((due & (kCut | kTurned)) != 0) {
+            const bool cut = (due & kCut) != 0;
+            const float own = cut ? sizeOf(piece) : own_[i];
+            const bool low = cut ? liesLow(piece) : low_[i];
+            const bool outwards = leavesOutwards(piece);
+            if (afresh || own != own_[i] || outwards != outwards_[i] || low != low_[i]) {
+                own_[i] = own;
+                outwards_[i] = outwards;
+                low_[i] = low;
+                due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
+                for (const std::size_t j : piece.besideOf) {
+                    due_[j] |= kSized;
+                }
+            } else if ((due & kTurned) != 0 && as_[i] == DrawnAs::Open) {
+                // A blown lock's piece is laid along it.
+                due_[i] |= kPlaced;
+            }
+        }
+        if ((due & kTinted) != 0) {
+            due_[i] |= kRedrawn | kTwinned | kPlaced;
+        }
+        if ((due & kFaded) != 0) {
+            due_[i] |= kPlaced;
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -456,7 +535,7 @@ void CrownHair::lay(bool afresh) const {
             const Vec2 size = drawnSizeOf(i);
             if (afresh || !(size == sizes_[i])) {
                 sizes_[i] = size;
-                due_[i] |= kResized | kTwinned | kPlaced;
+                due_[i] |= kRedrawn | kTwinned | kPlaced;
             }
         }
     }
@@ -464,13 +543,13 @@ void CrownHair::lay(bool afresh) const {
     besideParting_ = {kNone, kNone};
     for (const std::size_t i : nearParting_) {
         std::size_t& beside = besideParting_[pieces_[i].onHerLeft ? 0 : 1];
-        if (shown_[i] &&
+        if (shown_[i] && !low_[i] &&
             (beside == kNone || fromParting(pieces_[i]) < fromParting(pieces_[beside]))) {
             beside = i;
         }
     }
     // A twin adds nothing where the piece beside it is drawn in the same colour and look; the
-    // later twins of a piece whose look changed look again.
+    // later twins of a piece drawn otherwise look again.
     for (std::size_t i = 0; i < count; ++i) {
         if ((due_[i] & kTwinned) == 0) {
             continue;
@@ -479,30 +558,33 @@ void CrownHair::lay(bool afresh) const {
                                return drawn_[j] &&
                                       pieces_[j].lock->tint() == pieces_[i].lock->tint() &&
                                       sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
-                                      outwards_[j] == outwards_[i];
+                                      outwards_[j] == outwards_[i] && low_[j] == low_[i];
                            });
-        if (afresh || drawn != drawn_[i] || (due_[i] & (kLooked | kResized)) != 0) {
+        if (afresh || drawn != drawn_[i] || (due_[i] & kRedrawn) != 0) {
             drawn_[i] = drawn;
             for (const std::size_t j : pieces_[i].twinOf) {
                 due_[j] |= kTwinned;
             }
         }
     }
-    // A piece whose lock leaves her head has no outline; one beside the parting shades it.
+    // A piece whose lock leaves her head has no outline, nor has one whose lock is cut short;
+    // one beside the parting shades it.
+    bool moved = afresh;
     for (std::size_t i = 0; i < count; ++i) {
         const bool parts = std::ranges::find(besideParting_, i) != besideParting_.end();
         const DrawnAs as = outwards_[i] ? (drawn_[i] ? DrawnAs::Open : DrawnAs::Nothing)
+                           : low_[i]    ? (drawn_[i] ? DrawnAs::Lying : DrawnAs::Nothing)
                            : parts      ? DrawnAs::Parting
                            : drawn_[i]  ? DrawnAs::Plain
                                         : DrawnAs::Nothing;
         if (afresh || as != as_[i] || (due_[i] & kPlaced) != 0) {
             as_[i] = as;
-            Parts* picture = as == DrawnAs::Open      ? &open_
-                             : as == DrawnAs::Plain   ? &plain_
-                             : as == DrawnAs::Parting ? &parting_
-                                                      : nullptr;
-            laid_[i] = picture == nullptr ? Laid{} : place(pieces_[i], sizes_[i], *picture);
+            laid_[i] = as == DrawnAs::Nothing ? Laid{} : place(pieces_[i], sizes_[i], as);
+            moved = true;
         }
+    }
+    if (!moved) {
+        return;
     }
     // Those without an outline first, so that the outline of the rest lies over them; the
     // parting last, over all.
@@ -511,7 +593,7 @@ void CrownHair::lay(bool afresh) const {
         quads_.insert(quads_.end(), laid_[i].quads.begin(),
                       laid_[i].quads.begin() + laid_[i].count);
     };
-    for (const DrawnAs as : {DrawnAs::Open, DrawnAs::Plain}) {
+    for (const DrawnAs as : {DrawnAs::Open, DrawnAs::Lying, DrawnAs::Plain}) {
         for (std::size_t i = 0; i < count; ++i) {
             if (as_[i] == as) {
                 addAll(i);

@@ -12,16 +12,18 @@ namespace velvetine {
 
 /// The hair over her crown: one piece for each lock in front, laid from the outline of her hair
 /// down past the lock's root and turned along her head, not along the lock. Side by side the pieces
-/// make one smooth dome with an inked edge, parted where her hair parts, and whichever way a lock
-/// is blown or combed its root end lies under them. A piece shrinks towards its root as its lock is
-/// cut short, and a lock cut to a stub, trimmed off or shaved has none, so a shave shows her
-/// cropped hair. Each piece takes its lock's colour, through the locks' own shader, in their draw
-/// call. Which pieces show and where they go is kept from frame to frame until one of their locks
-/// changes. It is a picture and nothing more: no touch meets it.
+/// make one smooth dome with an inked edge, parted in one straight line where her hair parts, and
+/// whichever way a lock is blown or combed its root end lies under them. A lock cut short has a
+/// piece that lies low over her cropped hair, with no outline, and shrinks towards its root as
+/// the lock is cut shorter; a lock cut to a stub, trimmed off or shaved has none, so a shave shows
+/// her cropped hair. Each piece takes its lock's colour, through the locks' own shader, in their
+/// draw call. Which pieces show and where they go is kept from frame to frame, and worked out
+/// again only for the pieces that a changed lock bears on. It is a picture and nothing more: no
+/// touch meets it.
 class CrownHair : public Node {
 public:
     static constexpr const char* kPicture = "HV_Crown_Hair.png";
-    /// The piece on each side of the parting, which shades it.
+    /// The piece on each side of the parting, which stands straight up and parts the hair.
     static constexpr const char* kPartingPicture = "HV_Crown_Parting.png";
     /// The piece of a lock that leaves her head outwards, which has no outline.
     static constexpr const char* kOpenPicture = "HV_Crown_Open.png";
@@ -52,16 +54,21 @@ private:
         Vec2 outwards; ///< From the root to the outline, as a unit vector.
         float degrees; ///< The same, as a sprite's rotation.
         float reach;   ///< From the outline to the root.
+        /// Beside the parting it stands straight up, its edge on the parting: how far up from its
+        /// root the outline is there.
+        float uprightReach;
         bool onHerLeft;
     };
 
     /// A picture cut into the outline, the body that stretches and the end that fades; the plain
-    /// one holds a second piece beside the first, for the sides of her head.
+    /// one holds a second piece beside the first, for the sides of her head, and a third for a
+    /// lock cut short.
     struct Parts {
         PicturePtr whole;
         float axis;
         std::array<Picture, 3> cut;
         std::array<Picture, 3> side;
+        std::array<Picture, 3> lying;
     };
 
     /// What of a lock the crown goes by: while none of it changes, neither does the crown.
@@ -73,7 +80,6 @@ private:
         int opacity;
         int z;
         bool visible;
-        bool operator==(const Look&) const = default;
     };
     /// A quad of the crown, placed in layout units.
     struct Quad {
@@ -82,7 +88,7 @@ private:
         QuadStyle style;
     };
     /// Which picture a piece is drawn with, if any.
-    enum class DrawnAs : std::uint8_t { Nothing, Open, Plain, Parting };
+    enum class DrawnAs : std::uint8_t { Nothing, Open, Lying, Plain, Parting };
     /// The quads of one piece: its outline, body and end.
     struct Laid {
         std::array<Quad, 3> quads{};
@@ -104,8 +110,10 @@ private:
     bool isShown(std::size_t piece) const;
     /// Whether its lock points out from her head, so that it carries on past the outline.
     static bool leavesOutwards(const Piece& piece);
-    /// Its quads, drawn with the picture of `parts`.
-    Laid place(const Piece& piece, Vec2 size, Parts& parts) const;
+    /// Whether its lock is cut so short that its piece lies low over her cropped hair.
+    static bool liesLow(const Piece& piece);
+    /// Its quads, drawn as `as` says.
+    Laid place(const Piece& piece, Vec2 size, DrawnAs as) const;
 
     /// Drawn in this order, the longest last, so that the short ones right under the outline,
     /// which are squeezed, lie under the others.
@@ -116,10 +124,11 @@ private:
     mutable Parts parting_;
     mutable Parts open_;
     /// For each piece, worked out when the crown is laid: its size by its own lock, whether its
-    /// lock leaves her head, whether it shows, how large it is drawn, whether
+    /// lock leaves her head, whether it lies low, whether it shows, how large it is drawn, whether
     /// a twin stands for it and with which picture it is drawn, and its quads.
     mutable std::vector<float> own_;
     mutable std::vector<bool> outwards_;
+    mutable std::vector<bool> low_;
     mutable std::vector<bool> shown_;
     mutable std::vector<Vec2> sizes_;
     mutable std::vector<bool> drawn_;
@@ -128,7 +137,7 @@ private:
     /// On each side, the piece that shades the parting, if any.
     mutable std::array<std::size_t, 2> besideParting_{};
     /// For each piece while the crown is laid, what of it is to be worked out again.
-    mutable std::vector<std::uint8_t> due_;
+    mutable std::vector<std::uint16_t> due_;
     /// The look of each piece's lock when the crown was last laid, and the quads it laid, in the
     /// order they are drawn.
     mutable std::vector<Look> looks_;

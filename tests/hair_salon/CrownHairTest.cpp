@@ -191,6 +191,45 @@ TEST_F(CrownHair, ALockCutToAStubLeavesNoCrownAndOneCutPartWayKeepsItsPiece) {
     EXPECT_EQ(changedShare(stubs, game->screenshot(), {{}, kWindowSize}, 0), 0);
 }
 
+TEST_F(CrownHair, MidScrubTheLocksTheRazorShortensLieLowOverHerCroppedHair) {
+    // The razor to and fro over the top of her head in quick strokes, working down from the top
+    // of her hair, as a child scrubs: it cuts each lock it meets to where it passes and hides the
+    // short ones it meets again, so that over the top of her head only short locks are left.
+    pick("HV_ToolRazor.png");
+    game->down({220, 900});
+    for (float y = 900; y >= 780; y -= 20) {
+        const bool rightwards = static_cast<int>(900 - y) % 40 == 0;
+        for (int step = 0; step <= 6; ++step) {
+            const float x = std::min(220.0f + 60 * static_cast<float>(step), 560.0f);
+            game->move({rightwards ? x : 780 - x, y});
+        }
+    }
+    lift();
+    game->wait(1);
+    const auto front = hair().FrontHair();
+    const auto shortened = [&](const HairStrand* s) {
+        const auto i = std::ranges::find(front, s) - front.begin();
+        const float share = s->length() / (kDefaultFrontHair.at(i).length * POSY);
+        return s->isPresent() && s->position().x > layout(300, 0).x &&
+               s->position().x < layout(480, 0).x && share > 0.15f && share < 0.6f;
+    };
+    ASSERT_GE(std::ranges::count_if(front, shortened), 6);
+
+    // Their pieces lie over their roots, low and soft: from a little above the roots up to the
+    // outline of her hair the crown leaves her cropped hair and the locks as they are, with no
+    // inked, lit tops standing up from them as pegs.
+    const Image shot = game->screenshot();
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    const auto area = [](Vec2 from, Vec2 to) {
+        return Rect{onScreen(from), onScreen(to) - onScreen(from)};
+    };
+    EXPECT_LT(changedShare(shot, bare, area({300, 865}, {480, 890}), 24), 0.05)
+        << "pegs of crown stand up from the short locks";
+    EXPECT_GT(changedShare(shot, bare, area({300, 840}, {480, 858}), 24), 0.15)
+        << "the roots of her short locks are bare";
+}
+
 TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
     // The crown keeps what it drew until a lock changes; after each change it must draw what a
     // crown made afresh over the same locks draws.
@@ -236,6 +275,7 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
          }},
         {"length", [&] { side.setLength(side.length() * 0.2f); }},
         {"turn", [&] { top.setRotation(20); }},
+        {"blown further", [&] { top.setRotation(40); }},
         {"opacity", [&] { top.setOpacity(90); }},
         {"the locks beside one cut",
          [&] {
