@@ -212,6 +212,33 @@ TEST_F(RenderTest, ParticlesStayWhereTheyWereBornAndAFinishedEmitterRests) {
     EXPECT_TRUE(emitter->timers().empty());
 }
 
+TEST_F(RenderTest, AParticleBornJustOutOfViewShowsWhatReachesIntoIt) {
+    // Each is 300 units across where it shows, its middle 120 units beyond an edge of the view.
+    struct Case {
+        const char* what;
+        Vec2 place;  ///< Of its emitter, in the window.
+        float scale; ///< Of the emitter's parent.
+        Vec2 seen;   ///< Just inside the edge.
+    };
+    for (const auto& [what, place, scale, seen] :
+         {Case{"left of the view", {-120, 500}, 1, {5, 500}},
+          Case{"below the view, in a parent that makes it larger", {300, -120}, 3, {300, 5}},
+          Case{"right of the view", {888, 700}, 1, {763, 700}}}) {
+        const auto parent = std::make_shared<Node>();
+        parent->setScale(scale);
+        ParticleSystem* emitter = parent->add(
+            std::make_shared<ParticleSystem>(ParticleDefinition{.texture = "White_Dot.png",
+                                                                .emissionRate = 60,
+                                                                .lifespan = {1, 0},
+                                                                .startSize = {300 / scale, 0}}));
+        emitter->setPosition(place / scale);
+        stage->add(parent);
+        game->wait(0.2);
+        EXPECT_NE(drawnAt(seen), kBlack) << what;
+        parent->removeFromParent();
+    }
+}
+
 TEST_F(RenderTest, AFinishedEmitterLeavesItsParentOnlyIfToldTo) {
     const ParticleDefinition burst{
         .texture = "White_Dot.png", .duration = 0.1f, .burst = 5, .lifespan = {0.2f, 0}};
