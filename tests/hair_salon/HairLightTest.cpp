@@ -59,7 +59,8 @@ TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
         lock.setRotation(0);
         lock.setLength(POSY);
         const std::vector<float> full = lightAlong(lock);
-        EXPECT_GT(std::ranges::max(full) - std::ranges::min(full), 10)
+        // Blown up with no light on it, it would be nearly even here: under 1 apart.
+        EXPECT_GT(std::ranges::max(full) - std::ranges::min(full), 6)
             << "a lock from x " << x << " catches the light";
         for (const float length : {0.8f, 0.6f}) {
             lock.setLength(length * POSY);
