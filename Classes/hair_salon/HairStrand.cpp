@@ -80,7 +80,12 @@ void HairStrand::pointAwayFrom(Vec2 point) {
 void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
     const Picture& lock = *picture();
     const Vec2 pivot = anchor() * size();
-    const HairStyle shown = shownStyle();
+    // Which of its pictures it shows changes far less often than it is drawn.
+    if (picture() != styledPicture_) {
+        styledPicture_ = picture();
+        styleShown_ = shownStyle();
+    }
+    const HairStyle shown = styleShown_;
     shape_.place(lock, pivot.y,
                  {.root = position(),
                   .rotation = rotation(),

@@ -56,6 +56,9 @@ private:
     bool isOiled_ = false;
     OilSheen sheen_;
     mutable LockShape shape_;
+    /// The style of the picture it was last drawn with.
+    mutable PicturePtr styledPicture_;
+    mutable HairStyle styleShown_ = HairStyle::Straight;
 };
 
 } // namespace velvetine
