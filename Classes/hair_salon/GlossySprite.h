@@ -9,7 +9,9 @@ namespace velvetine {
 /// A tinted sprite that keeps its light and shade. A plain tint only multiplies, which leaves a
 /// saturated colour flat and a sparkle no brighter than the hair under it. Here the picture is a
 /// grey drawing of the light on the hair: a grey of 70 % shows the hair's colour, darker greys its
-/// shade, lighter ones its shine, and white a sheen that is nearly white whatever the colour.
+/// shade, lighter ones its shine, and white a sheen that is nearly white whatever the colour. The
+/// sheen of her hair is not in the pictures but on her head: a ring of light round her crown, which
+/// every lock, the crown and the cropped hair share where they cross it, on screen or in a capture.
 class GlossySprite : public Sprite {
 public:
     /// The colour that a grey of 70 % shows for a tint.
@@ -26,6 +28,7 @@ public:
     void drawOnlyTheInkOf(const Image& image);
 
 protected:
+    /// Also tells the material where her head lies in the pass: the salon's space is its parent's.
     void draw(Batcher& batcher, const Transform& transform) const override;
     /// How its picture is drawn now: in the gloss material, with the body colour of its tint.
     QuadStyle glossStyle() const;

@@ -15,9 +15,6 @@ namespace {
 
 /// One puff from here stacks the front strands so that the higher ones lie over the lower.
 constexpr Vec2 kAboveHerHead = layout(283, 1003);
-constexpr const char* kCroppedHair = "HV_Cropped_Hair.png";
-/// Where the cropped hair's picture is centred, as art/salon/girl.svg says.
-constexpr Vec2 kCropCentre = layout(384, 722);
 
 } // namespace
 

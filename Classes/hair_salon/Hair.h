@@ -14,6 +14,10 @@ class Hair {
 public:
     /// Every picture of the hair, to be loaded together so that it takes one draw call.
     static std::vector<std::string> pictures();
+    /// Her own hair, cropped short, under the locks, and where its picture is centred, as
+    /// art/salon/girl.svg says.
+    static constexpr const char* kCroppedHair = "HV_Cropped_Hair.png";
+    static constexpr Vec2 kCropCentre = layout(384, 722);
 
     explicit Hair(Node& salon);
 

@@ -86,7 +86,8 @@ void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
                   .scale = scale(),
                   .fullLength = POSY,
                   // The back hair is drawn behind her face, so it can never hide her eyes.
-                  .overHerFace = isFront()});
+                  .overHerFace = isFront(),
+                  .stubble = isStubble()});
     const QuadStyle style = glossStyle();
     shape_.draw(batcher, transform, lock, style);
     if (isOiled_) {

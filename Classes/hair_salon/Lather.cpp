@@ -1,9 +1,16 @@
 #include "hair_salon/Lather.h"
 
+#include "engine/files/Assets.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "hair_salon/FaceParts.h"
+#include "hair_salon/Hair.h"
 #include "hair_salon/SalonDepth.h"
 #include "hair_salon/Scattered.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace velvetine {
 namespace {
@@ -24,6 +31,13 @@ constexpr Vec2 kFaceRadii{150, 115};
 /// A drop a little above her brows still hangs over them.
 constexpr Rect kOverHerBrows{kHerBrows.origin, kHerBrows.size + layout(0, 10)};
 
+/// Her forehead and temples, from the top of her eyes up, and her ears: where her cropped hair
+/// ends, her skin begins.
+constexpr Rect kAboveHerEyes{layout(200, 574), layout(370, 340)};
+/// The cropped hair is drawn at least this opaque where it covers her head; towards her hairline it
+/// thins to nothing.
+constexpr std::uint8_t kCovering = 150;
+
 bool isOnHerFace(Vec2 point) {
     const Vec2 off = (point - kFaceMiddle) / kFaceRadii;
     return kEyes.contains(point) || kOverHerBrows.contains(point) ||
@@ -31,17 +45,34 @@ bool isOnHerFace(Vec2 point) {
 }
 
 /// A water drop. Drops run down the hair, and those that come to rest on her bare face are not
-/// shown: there they would look like tears.
+/// shown: there they would look like tears. Above her eyes a drop shows only while the whole of it
+/// lies on her hair, so none sits half on the skin at her hairline, nor shrunk to a speck on her
+/// forehead under her fringe.
 class Droplet final : public Sprite {
 public:
-    using Sprite::Sprite;
+    Droplet(PicturePtr picture, const CroppedHairCover& cover)
+        : Sprite(std::move(picture)), cover_(cover) {}
 
 private:
+    bool liesOnHerHair() const {
+        const Vec2 at = position();
+        if (!kAboveHerEyes.contains(at)) {
+            return true;
+        }
+        // Its round foot, its sides and its point.
+        const Vec2 half = size() * scale() * 0.5f;
+        return std::ranges::all_of(
+            std::array{Vec2{0, -0.85f}, Vec2{-0.7f, -0.3f}, Vec2{0.7f, -0.3f}, Vec2{0, 0.8f}},
+            [&](Vec2 towards) { return cover_.covers(at + half * towards); });
+    }
+
     void draw(Batcher& batcher, const Transform& transform) const override {
-        if (!isOnHerFace(position())) {
+        if (!isOnHerFace(position()) && liesOnHerHair()) {
             Sprite::draw(batcher, transform);
         }
     }
+
+    const CroppedHairCover& cover_;
 };
 
 Sprite* sprout(Sprite* sprite, Vec2 place, int tag) {
@@ -67,6 +98,32 @@ void wipe(Node& batch, const Rect& area) {
 
 } // namespace
 
+CroppedHairCover::CroppedHairCover() {
+    std::string fault;
+    const auto image = Image::decodePng(assets().read(Hair::kCroppedHair).value_or(""), fault);
+    if (!image) {
+        return;
+    }
+    size_ = image->size();
+    covered_.resize(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height));
+    for (int y = 0; y < size_.height; ++y) {
+        for (int x = 0; x < size_.width; ++x) {
+            covered_[static_cast<std::size_t>(y * size_.width + x)] =
+                image->at(x, y).a >= kCovering;
+        }
+    }
+}
+
+bool CroppedHairCover::covers(Vec2 point) const {
+    // The picture is drawn at its own size, about its centre.
+    const Vec2 fromTopLeft =
+        Vec2{1, -1} * (point - Hair::kCropCentre) / layout(1, 1) + size_.toVec2() / 2;
+    const auto x = static_cast<int>(std::floor(fromTopLeft.x));
+    const auto y = static_cast<int>(std::floor(fromTopLeft.y));
+    return x >= 0 && y >= 0 && x < size_.width && y < size_.height &&
+           covered_[static_cast<std::size_t>(y * size_.width + x)];
+}
+
 Lather::Lather(Node& salon)
     : dropBatch(salon.add(SpriteBatchNode::create(kDrop), SalonDepth::kDrops)),
       bubbleBatch(salon.add(SpriteBatchNode::create(kBubble), SalonDepth::kBubbles)) {}
@@ -91,7 +148,7 @@ void Lather::splash(const HairStrand& strand) {
 }
 
 Sprite* Lather::addDrop(const HairStrand& strand) {
-    return sprout(dropBatch->add(std::make_shared<Droplet>(textures().load(kDrop))),
+    return sprout(dropBatch->add(std::make_shared<Droplet>(textures().load(kDrop), cover_)),
                   somewhereBelow(strand), nextDropTag++);
 }
 

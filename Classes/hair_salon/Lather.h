@@ -3,7 +3,23 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "hair_salon/HairStrand.h"
 
+#include <vector>
+
 namespace velvetine {
+
+/// Where her cropped hair covers her head, read from its picture: where it is drawn thick, not
+/// where it thins along her hairline and her skin shows through.
+class CroppedHairCover {
+public:
+    CroppedHairCover();
+    /// Whether it covers a point of the salon's layer.
+    bool covers(Vec2 point) const;
+
+private:
+    PixelSize size_;
+    /// Pixel by pixel, from the picture's top left corner.
+    std::vector<bool> covered_;
+};
 
 /// What washing leaves in the hair: shampoo bubbles and water drops.
 class Lather {
@@ -25,6 +41,7 @@ private:
     void addTricklingDrop(const HairStrand& strand);
     void addRestingDrop(const HairStrand& strand);
 
+    CroppedHairCover cover_;
     SpriteBatchNode* dropBatch;
     SpriteBatchNode* bubbleBatch;
     int nextDropTag = 2000;

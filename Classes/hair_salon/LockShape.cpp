@@ -28,6 +28,28 @@ constexpr float kMostForATipOfAStub = 0.6f;
 constexpr float kStub = 50;
 /// Towards its point a tip is narrower than the body, but never thinner than this share of it.
 constexpr float kThinnestTip = 0.35f;
+/// A lock shorter than this, shorter than any of her fringe, shows only the end of its picture;
+/// the shortest show no fewer than this many rows of it. Its root end, which the picture does not
+/// fade, fades in over as much as this share of it and this many rows, and the shortest are drawn
+/// as narrow as these shares of the picture at their root and at their end.
+constexpr float kShortLock = 60;
+constexpr float kFewestRows = 36;
+constexpr float kMostForTheRootOfAShortLock = 0.45f;
+constexpr float kShortRootFadeRows = 30;
+constexpr float kNarrowestRootOfAStub = 0.8f;
+constexpr float kNarrowestEndOfAStub = 0.45f;
+/// Stubble is a soft shadow of short hair round its root, darkest a little way along the lock and
+/// fading out to every side, so that stubble side by side darkens her cropped hair evenly. It is
+/// drawn from the shaded rows of the picture, across the middle of its ink.
+constexpr float kStubbleBehind = 3;
+constexpr float kStubbleDarkest = 5;
+constexpr float kStubbleReach = 14;
+constexpr float kStubbleHalfWidth = 6;
+constexpr int kStubbleOpacity = 110;
+constexpr std::array<float, 3> kStubbleRows{278, 283, 288};
+/// The evenly shaded columns right of the picture's middle, where its light falls away.
+constexpr float kStubbleMiddle = 7;
+constexpr float kStubbleHalfColumns = 6;
 
 constexpr float kMiddleOfHerFace = 384 * POSX;
 /// How near her eyes and brows a lock's edge may come.
@@ -125,29 +147,53 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float height = picture.size.y;
     const float scale = std::abs(placement.scale.y);
     rootRow_ = rootRow;
-    rootFadeTop_ = std::min(rootRow + kRootFadeRows, height);
-    tipBottom_ = std::max(height * (1 - kTipShare), rootFadeTop_);
     length_ = std::max(height - rootRow, 0.0f) * scale;
+    // A short lock is the end of a longer one: the lower rows of its picture are left out, so
+    // that its tip keeps its shape and its body its light, rather than all of it being squeezed
+    // into a flat, square block. The shorter it is, the more is left out, up to most of the tip.
+    const float top = std::max(picture.ink.top(), rootRow);
+    const float shortness =
+        std::clamp(1 - length_ / (kShortLock * placement.fullLength), 0.0f, 1.0f);
+    const float leftOut = 1 - (1 - shortness) * (1 - shortness);
+    startRow_ = std::lerp(rootRow, std::max(top - kFewestRows, rootRow), leftOut);
+    rootFadeTop_ =
+        std::min(startRow_ + std::lerp(kRootFadeRows, kShortRootFadeRows, leftOut), height);
+    tipBottom_ = std::max(height * (1 - kTipShare), rootFadeTop_);
 
-    const float fadeRows = rootFadeTop_ - rootRow;
+    const float fadeRows = rootFadeTop_ - startRow_;
     const float bodyRows = tipBottom_ - rootFadeTop_;
     const float tipRows = height - tipBottom_;
     const float stubbiness = std::clamp(2 - length_ / kStub, 0.0f, 1.0f);
     const float tipShare = std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness);
-    const float tip = std::min(tipRows * placement.fullLength, tipShare * length_);
-    const float fade = std::min(fadeRows * placement.fullLength, kMostForRoot * length_);
+    // The end that a short lock shows is opaque to its lowest row, so it fades in over more.
+    const float fade =
+        std::min(fadeRows * placement.fullLength,
+                 std::lerp(kMostForRoot, kMostForTheRootOfAShortLock, leftOut) * length_);
+    // With no body left, the tip takes all that the root end does not.
+    const float tip = bodyRows > 0 ? std::min(tipRows * placement.fullLength, tipShare * length_)
+                                   : length_ - fade;
     tipScale_ = tipRows > 0 ? tip / tipRows : scale;
     rootScale_ = fadeRows > 0 ? fade / fadeRows : scale;
     behindScale_ = scale;
     bodyScale_ = bodyRows > 0 ? (length_ - tip - fade) / bodyRows : scale;
+    // And it is narrower, most of all at its end, so that a stub is a tuft and not a block.
+    rootNarrowing_ = std::lerp(1.0f, kNarrowestRootOfAStub, leftOut);
+    endNarrowing_ = std::lerp(1.0f, kNarrowestEndOfAStub, leftOut);
+    // The picture fades in over the rows above the root; rows further up, which it shows as the
+    // root end of a short lock, are faded in as they are drawn, by as much as they are opaque.
+    rootOpacity_ = static_cast<int>(
+        std::lround(kOpaque * (1 - std::clamp((startRow_ - rootRow) / kRootFadeRows, 0.0f, 1.0f))));
 
     pivotX_ = picture.size.x / 2;
     bodyHalfWidth_ = std::max(pivotX_ - picture.ink.left(), picture.ink.right() - pivotX_) *
                      std::abs(placement.scale.x);
     const float turn = placement.rotation / kDegreesPerRadian;
     heading_ = {std::sin(turn), std::cos(turn)};
-    bendIfItCrossesHerEyes();
-    if (isBent()) {
+    bend_.clear();
+    if (!placement.stubble) {
+        bendIfItCrossesHerEyes();
+    }
+    if (isBent() || placement.stubble) {
         const Transform placing = Transform::placing(placement.root, placement.rotation,
                                                      placement.scale, {pivotX_, rootRow});
         const Vec2 origin = placing.unapply({});
@@ -156,13 +202,13 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
 }
 
 float LockShape::alongAt(float row) const {
-    const float fade = (rootFadeTop_ - rootRow_) * rootScale_;
+    const float fade = (rootFadeTop_ - startRow_) * rootScale_;
     const float body = (tipBottom_ - rootFadeTop_) * bodyScale_;
-    if (row <= rootRow_) {
-        return (row - rootRow_) * behindScale_;
+    if (row <= startRow_) {
+        return (row - startRow_) * behindScale_;
     }
     if (row <= rootFadeTop_) {
-        return (row - rootRow_) * rootScale_;
+        return (row - startRow_) * rootScale_;
     }
     if (row <= tipBottom_) {
         return fade + (row - rootFadeTop_) * bodyScale_;
@@ -171,16 +217,16 @@ float LockShape::alongAt(float row) const {
 }
 
 float LockShape::rowAt(float along) const {
-    const float fade = (rootFadeTop_ - rootRow_) * rootScale_;
+    const float fade = (rootFadeTop_ - startRow_) * rootScale_;
     const float body = (tipBottom_ - rootFadeTop_) * bodyScale_;
     const auto through = [](float from, float distance, float scale) {
         return scale > 0 ? from + distance / scale : from;
     };
     if (along <= 0) {
-        return through(rootRow_, along, behindScale_);
+        return through(startRow_, along, behindScale_);
     }
     if (along <= fade || bodyScale_ <= 0) {
-        return through(rootRow_, along, rootScale_);
+        return through(startRow_, along, rootScale_);
     }
     if (along <= fade + body || tipScale_ <= 0) {
         return through(rootFadeTop_, along - fade, bodyScale_);
@@ -381,6 +427,10 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     strip.clear();
     const Rect& ink = picture.ink;
     fromRow = std::max(fromRow, ink.bottom());
+    // Nothing of a short lock's picture under the end that it shows lies behind its root.
+    if (startRow_ > rootRow_) {
+        fromRow = std::max(fromRow, startRow_);
+    }
     toRow = std::min(toRow, ink.top());
     if (toRow <= fromRow) {
         return;
@@ -396,7 +446,7 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     for (const Frame& point : bend_) {
         pathRows.push_back(rowAt(point.along));
     }
-    const std::array<float, 3> parts{rootRow_, rootFadeTop_, tipBottom_};
+    const std::array<float, 3> parts{startRow_, rootFadeTop_, tipBottom_};
     partsAndMore.resize(parts.size() + moreRows.size());
     std::ranges::merge(parts, moreRows, partsAndMore.begin());
     rows.resize(partsAndMore.size() + pathRows.size() + 1);
@@ -418,9 +468,14 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const float row = rows[i];
             const float lockRow = rootRow_ + alongAt(row) / lengthScale;
-            strip[i] = {{{{ink.left(), row}, lockToTarget.apply({ink.left(), lockRow})},
-                         {{ink.right(), row}, lockToTarget.apply({ink.right(), lockRow})}}};
+            const float narrowing = narrowingAt(row);
+            const auto corner = [&](float x) {
+                return Batcher::Corner{
+                    {x, row}, lockToTarget.apply({pivotX_ + (x - pivotX_) * narrowing, lockRow})};
+            };
+            strip[i] = {corner(ink.left()), corner(ink.right())};
         }
+        fadeInAtTheRoot(strip);
         return;
     }
     const Transform toTarget = lockToTarget * fromParent_;
@@ -428,11 +483,62 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float row = rows[i];
         const Frame frame = frameAt(alongAt(row));
-        const Vec2 across = acrossOf(frame.heading) * width;
+        const Vec2 across = acrossOf(frame.heading) * (width * narrowingAt(row));
         const auto corner = [&](float x) {
             return Batcher::Corner{{x, row}, toTarget.apply(frame.at + across * (x - pivotX_))};
         };
         strip[i] = {corner(ink.left()), corner(ink.right())};
+    }
+    fadeInAtTheRoot(strip);
+}
+
+float LockShape::narrowingAt(float row) const {
+    if (endNarrowing_ >= 1 || !(length_ > 0)) {
+        return 1;
+    }
+    const float along = std::clamp(alongAt(row) / length_, 0.0f, 1.0f);
+    return std::lerp(rootNarrowing_, endNarrowing_, along);
+}
+
+void LockShape::fadeInAtTheRoot(std::span<Batcher::Edge> strip) const {
+    if (rootOpacity_ >= kOpaque) {
+        return;
+    }
+    for (Batcher::Edge& edge : strip) {
+        const float row = edge[0].ofPicture.y;
+        if (row < rootFadeTop_) {
+            const float up = std::clamp((row - startRow_) / (rootFadeTop_ - startRow_), 0.0f, 1.0f);
+            for (Batcher::Corner& corner : edge) {
+                corner.opacity = static_cast<int>(std::lround(
+                    std::lerp(static_cast<float>(rootOpacity_), static_cast<float>(kOpaque), up)));
+            }
+        }
+    }
+}
+
+void LockShape::layOutStubble(const Transform& lockToTarget, const Picture& picture,
+                              std::vector<Batcher::Edge>& strip) const {
+    const Transform toTarget = lockToTarget * fromParent_;
+    const Vec2 root = key_.placement.root;
+    const Vec2 across = acrossOf(heading_);
+    const std::array<float, 3> along{-kStubbleBehind, kStubbleDarkest, kStubbleReach};
+    const std::array<int, 3> opacity{0, kStubbleOpacity, 0};
+    const Rect& ink = picture.ink;
+    const float middle = std::clamp(pivotX_ + kStubbleMiddle, ink.left(), ink.right());
+    const float halfColumns =
+        std::min({kStubbleHalfColumns, middle - ink.left(), ink.right() - middle});
+    strip.resize(2 * along.size());
+    for (std::size_t i = 0; i < along.size(); ++i) {
+        const float row = std::clamp(kStubbleRows[i], ink.bottom(), ink.top());
+        const Vec2 at = root + heading_ * along[i];
+        const auto corner = [&](float side, int shown) {
+            return Batcher::Corner{{middle + side * halfColumns, row},
+                                   toTarget.apply(at + across * (side * kStubbleHalfWidth)),
+                                   shown};
+        };
+        // Clear at its sides, as dark as it gets along its middle.
+        strip[i] = {corner(-1, 0), corner(0, opacity[i])};
+        strip[along.size() + i] = {corner(0, opacity[i]), corner(1, 0)};
     }
 }
 
@@ -442,7 +548,17 @@ void LockShape::draw(Batcher& batcher, const Transform& lockToTarget, const Pict
     if (stripLayout_ != layouts_ || stripTarget_ != lockToTarget) {
         stripLayout_ = layouts_;
         stripTarget_ = lockToTarget;
-        layOut(lockToTarget, picture, 0, picture.size.y, {}, strip_);
+        if (key_.placement.stubble) {
+            layOutStubble(lockToTarget, picture, strip_);
+        } else {
+            layOut(lockToTarget, picture, 0, picture.size.y, {}, strip_);
+        }
+    }
+    if (key_.placement.stubble) {
+        const std::span<const Batcher::Edge> halves(strip_);
+        batcher.add(picture, halves.first(halves.size() / 2), style);
+        batcher.add(picture, halves.subspan(halves.size() / 2), style);
+        return;
     }
     batcher.add(picture, strip_, style);
 }

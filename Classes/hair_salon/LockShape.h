@@ -13,7 +13,8 @@ namespace velvetine {
 /// Its rows are spread along the path so that the tip keeps the length that it has on a lock of
 /// full length, as far as the lock's length allows, the root end keeps its own short fade, and the
 /// body between takes up what a cut or a growth changes: a lock cut short still ends in a tapered
-/// tip.
+/// tip. A lock cut shorter than any of her fringe is the end of a longer one, narrower and faded in
+/// at its root, so that a stub is a small tuft; stubble is a soft shadow round its root.
 ///
 /// The path runs straight along the lock, unless a lock in front of her face would cross her eyes
 /// or brows. Then it sweeps round them in one even curve, to the temple on its side of her
@@ -31,6 +32,8 @@ public:
         float fullLength = 1;
         /// Whether it lies over her face, so that it must keep clear of her eyes and brows.
         bool overHerFace = false;
+        /// Whether the clippers took it off, leaving a trace of short hair at its root.
+        bool stubble = false;
 
         bool operator==(const Placement&) const = default;
     };
@@ -77,6 +80,14 @@ private:
     /// The first point along the straight path where the lock would cover her eyes or brows, if
     /// any.
     float firstCoveringPoint() const;
+    /// How much narrower than its picture a row of a short lock is drawn.
+    float narrowingAt(float row) const;
+    /// Fades in the root end of a short lock, which its picture draws opaque.
+    void fadeInAtTheRoot(std::span<Batcher::Edge> strip) const;
+    /// The soft shadow of short hair that stubble is drawn as: two strips side by side, `strip`
+    /// holding the first and then the second.
+    void layOutStubble(const Transform& lockToTarget, const Picture& picture,
+                       std::vector<Batcher::Edge>& strip) const;
 
     struct Key {
         Vec2 size;
@@ -88,10 +99,17 @@ private:
     };
     Key key_{.size = {-1, -1}};
 
-    // The picture's rows from its bottom: under rootRow_ what lies behind the root, up to
-    // rootFadeTop_ the root's fade, from tipBottom_ the tip. Each part has its own scale along the
-    // path.
+    // The picture's rows from its bottom: rootRow_ is where the root lies in the picture, and
+    // startRow_ the row drawn at the root, higher for a short lock. Under it what lies behind the
+    // root, up to rootFadeTop_ the root's fade, from tipBottom_ the tip. Each part has its own
+    // scale along the path.
     float rootRow_ = 0;
+    float startRow_ = 0;
+    /// How opaque the row drawn at the root is drawn.
+    int rootOpacity_ = kOpaque;
+    /// How much narrower than its picture a short lock is drawn at its root and at its end.
+    float rootNarrowing_ = 1;
+    float endNarrowing_ = 1;
     float behindScale_ = 0;
     float rootFadeTop_ = 0;
     float tipBottom_ = 0;

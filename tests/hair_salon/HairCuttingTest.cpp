@@ -2,6 +2,7 @@
 #include "hair_salon/HairSalonViewConfig.h"
 #include "tests/hair_salon/SalonTest.h"
 
+#include <numeric>
 #include <set>
 #include <span>
 
@@ -32,6 +33,24 @@ struct Move {
     int takenOff = 0;
     int pieces = 0;
 };
+
+/// How wide a lock that hangs straight down is drawn, row by row of the window, from its root at
+/// `root` on the screen down to its end, no further than `reach`: where `shot` differs plainly
+/// from the same screen `without` it.
+std::vector<int> drawnWidths(const Image& shot, const Image& without, Vec2 root, float reach) {
+    std::vector<int> widths;
+    for (float y = root.y; y > root.y - reach; --y) {
+        int width = 0;
+        for (float x = root.x - 40; x <= root.x + 40; ++x) {
+            width += difference(pixelAt(shot, {x, y}), pixelAt(without, {x, y})) > 48 ? 1 : 0;
+        }
+        widths.push_back(width);
+    }
+    const auto end =
+        std::ranges::find_if(widths.rbegin(), widths.rend(), [](int w) { return w > 1; });
+    widths.erase(end.base(), widths.end());
+    return widths;
+}
 
 class HairCutting : public SalonTest {
 protected:
@@ -439,19 +458,7 @@ TEST_F(HairCutting, ALockCutShortStillEndsInATaperedTip) {
     lock.setVisible(false);
     const Image without = game->screenshot();
 
-    // How wide it is drawn, row by row of the window, down from its root.
-    const Vec2 root = onScreen(lock.position());
-    std::vector<int> widths;
-    for (float y = root.y; y > root.y - 120; --y) {
-        int width = 0;
-        for (float x = root.x - 40; x <= root.x + 40; ++x) {
-            width += difference(pixelAt(cut, {x, y}), pixelAt(without, {x, y})) > 48 ? 1 : 0;
-        }
-        widths.push_back(width);
-    }
-    const auto end =
-        std::ranges::find_if(widths.rbegin(), widths.rend(), [](int w) { return w > 1; });
-    const std::span drawn(widths.begin(), end.base());
+    const std::vector<int> drawn = drawnWidths(cut, without, onScreen(lock.position()), 120);
     ASSERT_GT(drawn.size(), 30u);
     // Squashed whole, its tip would be a blunt end: the last quarter of it. It keeps the long
     // taper of a lock at full length, as far as its length allows, and the body takes the cut.
@@ -461,6 +468,126 @@ TEST_F(HairCutting, ALockCutShortStillEndsInATaperedTip) {
     const auto taper = static_cast<double>(drawn.end() - tapering);
     EXPECT_GT(taper / static_cast<double>(drawn.size()), 0.35)
         << taper << " rows of " << drawn.size() << " narrow from two thirds of its width";
+}
+
+TEST_F(HairCutting, ALockCutToAStubIsDrawnAsATuftNotAsABlockAsWideAsTheLock) {
+    // A lock at her temple, hung straight down by the shower and cut alone, in a colour that
+    // shows against her hair and her face alike.
+    pick(kShower);
+    for (float y = 900; y >= 560; y -= 40) {
+        drag({180, y}, {720, y});
+    }
+    const auto front = hair().FrontHair();
+    HairStrand& lock = **std::ranges::min_element(
+        front, {}, [](const HairStrand* s) { return distance(s->position(), layout(208, 640)); });
+    const float grown = lock.length();
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(strand == &lock);
+    }
+    crown().setVisible(false);
+    lock.setTint(HairColourPalette[2]);
+    const Vec2 root = lock.position();
+    const Vec2 top = onScreen(root);
+
+    const auto widthsOf = [&](const Image& shot, const Image& without) {
+        return drawnWidths(shot, without, top, 200);
+    };
+    const auto without = [&] {
+        lock.setVisible(false);
+        const Image shot = game->screenshot();
+        lock.setVisible(true);
+        return shot;
+    };
+
+    // The trimmer's cut to a short lock, and the shortest that the razor leaves before a second
+    // stroke shaves it off, in each style: one stroke of the tool each, just below its root.
+    struct Cut {
+        const char* tool;
+        float below;
+    };
+    for (const HairStyle style : {HairStyle::Straight, HairStyle::SoftCurl, HairStyle::Curl}) {
+        lock.setLength(grown);
+        lock.showStyle(style);
+        game->wait(0.1);
+        const int whole = std::ranges::max(widthsOf(game->screenshot(), without()));
+        std::vector<int> widest;
+        for (const Cut& cut : {Cut{kTrimmer, 40}, Cut{kRazor, 5}}) {
+            const std::string what = formatted("style %d, %s", static_cast<int>(style), cut.tool);
+            lock.setLength(grown);
+            pick(cut.tool);
+            const Vec2 at{root.x, root.y - cut.below};
+            game->down(onScreen(at - Vec2{20, 0}));
+            game->move(onScreen(at));
+            game->up(onScreen(at));
+            ASSERT_TRUE(lock.isPresent()) << what;
+            ASSERT_LT(lock.length(), 0.2f * POSY) << what;
+            game->wait(1);
+            const Image shot = game->screenshot();
+
+            // Laid out again for its new length between frames, it is drawn as a lock put
+            // straight into the state it is in.
+            lock.setVisible(false);
+            auto* fresh = screenLayer().add(
+                std::make_shared<HairStrand>(HairStrand::Side::Front, root), lock.z());
+            fresh->setRotation(lock.rotation());
+            fresh->setScale(lock.scale());
+            fresh->setTint(lock.tint());
+            fresh->showStyle(style);
+            EXPECT_EQ(changedShare(shot, game->screenshot(), {{}, kWindowSize}, 0), 0) << what;
+            fresh->removeFromParent();
+            lock.setVisible(true);
+
+            // Plainly as short as the cut left it.
+            const std::vector<int> widths = widthsOf(shot, without());
+            const float reach =
+                top.y - onScreen(root - Vec2{0, lock.length() * lock.size().y * 0.95f}).y;
+            EXPECT_GT(static_cast<float>(widths.size()), 0.8f * reach) << what;
+            EXPECT_LT(static_cast<float>(widths.size()), reach + 3) << what;
+            widest.push_back(std::ranges::max(widths));
+        }
+        // Cut to the razor's shortest, it is a small tuft, and not the whole width of the lock for
+        // as long as its length, which stood as a square block: as wide as the whole lock, and as
+        // wide as the trimmer's longer cut.
+        EXPECT_LT(widest.back(), 0.7 * whole) << static_cast<int>(style);
+        EXPECT_LT(widest.back(), 0.8 * widest.front()) << static_cast<int>(style);
+    }
+}
+
+TEST_F(HairCutting, StubbleShadesHerCropEvenlyRatherThanInDotsAndDashes) {
+    pick(kTrimmer);
+    sweep(15);
+    ASSERT_GT(strands([](Strand s) { return s.isFront() && s.isStubble(); }), 100);
+    crown().setVisible(false);
+    const Image trimmed = game->screenshot();
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    const Image bare = game->screenshot();
+
+    // How much the stubble changes her cropped hair, over the top of her head where the roots of
+    // her fringe lie in rows, and how much that changes from one pixel to the next.
+    const Rect area{onScreen({290, 790}), {190, 90}};
+    const auto lightness = [](Pixel p) { return 0.3 * p.r + 0.59 * p.g + 0.11 * p.b; };
+    const auto darkening = [&](float x, float y) {
+        return lightness(pixelAt(bare, {x, y})) - lightness(pixelAt(trimmed, {x, y}));
+    };
+    double dark = 0;
+    double step = 0;
+    long count = 0;
+    for (float y = area.bottom(); y < area.top(); ++y) {
+        for (float x = area.left(); x < area.right(); ++x) {
+            dark += std::abs(darkening(x, y));
+            step += std::abs(darkening(x + 1, y) - darkening(x, y)) +
+                    std::abs(darkening(x, y + 1) - darkening(x, y));
+            ++count;
+        }
+    }
+    dark /= static_cast<double>(count);
+    step /= static_cast<double>(count);
+    // It shows, as a soft shadow: from one pixel to the next it changes far less than it darkens.
+    // Drawn as each lock squeezed to a sliver, it changed more than twice as much as it darkened.
+    EXPECT_GT(dark, 1);
+    EXPECT_LT(step, 0.8 * dark);
 }
 
 } // namespace

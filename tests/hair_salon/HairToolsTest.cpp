@@ -14,6 +14,9 @@ namespace {
 
 using Strand = const HairStrand&;
 
+constexpr const char* kBubble = "HV_ShampooBubble.png";
+constexpr const char* kDrop = "HV_sprywater.png";
+
 class HairTools : public SalonTest {
 protected:
     /// The share of the pixels that her eyes and brows colour which the hair hides. It hides the
@@ -64,6 +67,18 @@ protected:
         throw std::logic_error("no cropped hair");
     }
 
+    /// Every shower drop in her hair.
+    static std::vector<Node*> dropNodes() {
+        std::vector<Node*> drops;
+        screenLayer().forEachNode([&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite != nullptr && sprite->pictureName() == kDrop) {
+                drops.push_back(&node);
+            }
+        });
+        return drops;
+    }
+
     /// Oils her whole head until every front lock has grown to its full length, or past it.
     void growEveryLockWithTheOil() {
         pick("HV_Panel_Hairoil.png");
@@ -89,8 +104,6 @@ protected:
 };
 
 constexpr long kAllStrands = 224;
-constexpr const char* kBubble = "HV_ShampooBubble.png";
-constexpr const char* kDrop = "HV_sprywater.png";
 
 float lightness(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -578,22 +591,16 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
     const Rect face{onScreen({300, 455}), onScreen({468, 565}) - onScreen({300, 455})};
     const Rect brows{onScreen(kHerBrows.origin),
                      onScreen(kHerBrows.origin + kHerBrows.size) - onScreen(kHerBrows.origin)};
-    const auto drops = spritesOf(*game, kDrop);
+    const auto shown = spritesOf(*game, kDrop);
     ASSERT_GT(
-        std::ranges::count_if(drops, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
+        std::ranges::count_if(shown, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
 
     // Drops also run down below the tips of her fringe. Three come to rest across her brows, and
     // one just above them, hanging over them.
-    std::vector<Node*> dropNodes;
-    screenLayer().forEachNode([&](Node& node) {
-        const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (sprite != nullptr && sprite->pictureName() == kDrop) {
-            dropNodes.push_back(&node);
-        }
-    });
-    ASSERT_GE(dropNodes.size(), 4U);
+    const std::vector<Node*> drops = dropNodes();
+    ASSERT_GE(drops.size(), 4U);
     for (int i = 0; i < 4; ++i) {
-        Node& drop = *dropNodes[static_cast<std::size_t>(i)];
+        Node& drop = *drops[static_cast<std::size_t>(i)];
         drop.stopAllActions();
         drop.setVisible(true);
         drop.setScale(POSAVG);
@@ -601,13 +608,68 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
                                : kHerBrows.origin + kHerBrows.size * Vec2{0.4f, 1} + layout(0, 6));
     }
     const Image wet = game->screenshot();
-    for (Node* drop : dropNodes) {
+    for (Node* drop : drops) {
         drop->setVisible(false);
     }
     const Image dry = game->screenshot();
     EXPECT_EQ(changedShare(wet, dry, face), 0);
     EXPECT_EQ(changedShare(wet, dry, brows), 0);
     EXPECT_GT(changedShare(wet, dry), 0) << "the drops in her hair still show";
+}
+
+TEST_F(HairTools, AboveHerEyesADropShowsOnlyWhereItLiesWhollyOnHerHair) {
+    // Oiled and showered, her grown fringe sweeps aside and leaves her forehead bare, and drops run
+    // down onto it from the locks' roots.
+    growEveryLockWithTheOil();
+    showerStraightDown();
+    game->wait(1);
+    const Image wet = game->screenshot();
+    const std::vector<Node*> drops = dropNodes();
+    for (Node* drop : drops) {
+        drop->setVisible(false);
+    }
+    const Image dry = game->screenshot();
+    std::vector<Node*> hairs{&croppedHair(), &crown()};
+    std::ranges::copy_if(hair().all(), std::back_inserter(hairs), &HairStrand::isVisible);
+    for (Node* node : hairs) {
+        node->setVisible(false);
+    }
+    const Image bare = game->screenshot();
+    for (Node* node : hairs) {
+        node->setVisible(true);
+    }
+    // Above her eyes, her skin is where taking all her hair away changes nothing.
+    const Vec2 low = onScreen(layout(190, kHerEyes.origin.y + kHerEyes.size.y));
+    const Vec2 high = onScreen(layout(580, 920));
+    long onHair = 0;
+    long onSkin = 0;
+    for (float y = low.y; y < high.y; ++y) {
+        for (float x = low.x; x < high.x; ++x) {
+            const Vec2 at{x, y};
+            if (difference(pixelAt(wet, at), pixelAt(dry, at)) > 8) {
+                ++(difference(pixelAt(dry, at), pixelAt(bare, at)) <= 8 ? onSkin : onHair);
+            }
+        }
+    }
+    EXPECT_EQ(onSkin, 0);
+    EXPECT_GT(onHair, 500) << "the drops on her hair still show";
+
+    // One drop at rest: on her crown it shows; on her forehead, or so close above her hairline that
+    // its foot is on her skin, it does not.
+    Node& drop = *drops.at(0);
+    drop.stopAllActions();
+    drop.setScale(0.9f * POSAVG);
+    const std::pair<Vec2, bool> places[] = {
+        {layout(384, 830), true},  {layout(300, 800), true},  {layout(384, 725), false},
+        {layout(330, 716), false}, {layout(400, 764), false}, {layout(268, 692), false},
+    };
+    for (const auto& [at, shows] : places) {
+        drop.setPosition(at);
+        drop.setVisible(true);
+        const Image with = game->screenshot();
+        drop.setVisible(false);
+        EXPECT_EQ(changedShare(with, game->screenshot()) > 0, shows) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(HairTools, TheDryerBlowsEveryStrandAwayAndFluttersTheStyledOnes) {
@@ -936,6 +998,60 @@ TEST_F(HairTools, HerCroppedHairLiesUnderEveryRootAndAllThatTheClippersLeave) {
     }
     EXPECT_GT(stubs, 1000);
     EXPECT_EQ(overTheSky, 0);
+}
+
+TEST_F(HairTools, ShavedHerHeadShowsAFineEvenCropWithNoStrandLines) {
+    // All that the razor leaves is her cropped hair, and it must read as shaved: a fine grain that
+    // runs no way in particular, not long hair combed back in lines. Where lines run, the light
+    // changes across them and not along them, so round each point its fine detail varies mostly
+    // one way: the coherence of the changes of lightness there is near 1. In a grain, near 0.
+    pick("HV_ToolRazor.png");
+    sweep(7);
+    ASSERT_EQ(strands(&HairStrand::isVisible), 0);
+    const Image shaved = game->screenshot();
+    const auto medianCoherence = [&](Vec2 from, Vec2 to) {
+        // Lightness a pixel apart, its broad light taken away, then its changes and their spread.
+        constexpr int kFine = 4;
+        constexpr int kRound = 4;
+        const Vec2 corner = onScreen(from);
+        const PixelSize size{static_cast<int>(onScreen(to).x - corner.x),
+                             static_cast<int>(onScreen(to).y - corner.y)};
+        const auto lightAt = [&](int x, int y) {
+            const Pixel p = pixelAt(shaved, corner + PixelSize{x, y}.toVec2());
+            return lightness({p.r, p.g, p.b});
+        };
+        const auto fineAt = [&](int x, int y) {
+            float around = 0;
+            for (int v = -kFine; v <= kFine; ++v) {
+                for (int u = -kFine; u <= kFine; ++u) {
+                    around += lightAt(x + u, y + v);
+                }
+            }
+            return lightAt(x, y) - around / ((2 * kFine + 1) * (2 * kFine + 1));
+        };
+        std::vector<float> coherences;
+        for (int y = kRound + 1; y < size.height - kRound - 1; y += 2) {
+            for (int x = kRound + 1; x < size.width - kRound - 1; x += 2) {
+                float xx = 0, yy = 0, xy = 0;
+                for (int v = -kRound; v <= kRound; ++v) {
+                    for (int u = -kRound; u <= kRound; ++u) {
+                        const float dx = fineAt(x + u + 1, y + v) - fineAt(x + u - 1, y + v);
+                        const float dy = fineAt(x + u, y + v + 1) - fineAt(x + u, y + v - 1);
+                        xx += dx * dx;
+                        yy += dy * dy;
+                        xy += dx * dy;
+                    }
+                }
+                coherences.push_back(std::hypot(xx - yy, 2 * xy) / std::max(xx + yy, 1e-3f));
+            }
+        }
+        std::ranges::nth_element(coherences, coherences.begin() + coherences.size() / 2);
+        return coherences[coherences.size() / 2];
+    };
+    // Over the top of her head, and down her temple beside her ear. Combed back in lines, as it
+    // was drawn, they read 0.84 and 0.75.
+    EXPECT_LT(medianCoherence({300, 800}, {460, 875}), 0.4);
+    EXPECT_LT(medianCoherence({205, 600}, {240, 700}), 0.4);
 }
 
 TEST_F(HairTools, AChildsColourStrokesLeaveNoLockInHerOldColour) {

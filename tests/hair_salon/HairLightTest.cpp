@@ -1,0 +1,136 @@
+#include "tests/hair_salon/SalonTest.h"
+
+#include "engine/render/RenderTexture.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velvetine {
+namespace {
+
+using HairLight = SalonTest;
+
+float lightness(Pixel p) {
+    return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+}
+
+TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
+    // Her locks' roots lie a few units apart, and their lengths differ. When each lock had a band
+    // of sheen of its own a set way along it, neighbours blown upward by the dryer lit up at
+    // different heights, and her hair showed squares and steps of light. The light lies on her
+    // head: a lock catches it where it crosses it, however long it is.
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    // The lock's mean lightness row by row, from a little above its root to where its tip begins
+    // to taper when it is at its shortest here.
+    constexpr float kFrom = 40;
+    constexpr float kTo = 85;
+    const auto lightAlong = [&](const HairStrand& lock) {
+        const Image shot = game->screenshot();
+        std::vector<float> rows;
+        for (float y = lock.position().y + kFrom; y < lock.position().y + kTo; ++y) {
+            float sum = 0;
+            int count = 0;
+            for (float x = lock.position().x - 8; x <= lock.position().x + 8; ++x) {
+                const Vec2 at = onScreen({x, y});
+                if (difference(pixelAt(shot, at), pixelAt(bare, at)) > 8) {
+                    sum += lightness(pixelAt(shot, at));
+                    ++count;
+                }
+            }
+            rows.push_back(count > 0 ? sum / static_cast<float>(count) : 0);
+        }
+        return rows;
+    };
+    // Locks from beside her parting and from either side of the top of her head, pointing up as
+    // the dryer leaves them, at full length and shorter.
+    for (const float x : {300.0f, 400.0f, 480.0f}) {
+        // A straight one, which its length only makes longer or shorter.
+        HairStrand& lock =
+            **std::ranges::min_element(hair().FrontHair(), {}, [&](const HairStrand* s) {
+                return s->shownStyle() == HairStyle::Straight
+                           ? distance(s->position(), layout(x, 900))
+                           : std::numeric_limits<float>::max();
+            });
+        lock.setVisible(true);
+        lock.setRotation(0);
+        lock.setLength(POSY);
+        const std::vector<float> full = lightAlong(lock);
+        EXPECT_GT(std::ranges::max(full) - std::ranges::min(full), 10)
+            << "a lock from x " << x << " catches the light";
+        for (const float length : {0.8f, 0.6f}) {
+            lock.setLength(length * POSY);
+            const std::vector<float> shorter = lightAlong(lock);
+            float apart = 0;
+            for (std::size_t i = 0; i < full.size(); ++i) {
+                apart += std::abs(shorter[i] - full[i]);
+            }
+            EXPECT_LT(apart / static_cast<float>(full.size()), 4)
+                << "the light on a lock from x " << x << " moves as it is cut to " << length;
+        }
+        lock.setVisible(false);
+    }
+}
+
+TEST_F(HairLight, ACaptureShowsTheLightWhereTheScreenDoes) {
+    // A capture draws the salon into a picture of another size than the screen's. The light must
+    // lie on the same place of her head in both, at rest and blown up by the dryer.
+    const auto capture = [] {
+        const auto canvas = RenderTexture::create();
+        canvas->paint(screenLayer());
+        return canvas->toImage();
+    };
+    const auto isHair = [](Pixel p) { return p.r > p.b + 40 && p.r > p.g + 20; };
+    // The mean lightness of squares of her hair, on the screen and in the capture, from temple to
+    // temple and from just above her brows to where the dryer blows it. Squares across the edge of
+    // her hair, which the two sizes round differently, are left out.
+    const auto farthestApart = [&] {
+        const Image onTheScreen = game->screenshot();
+        const Image captured = capture();
+        EXPECT_NE(captured.size(), onTheScreen.size());
+        constexpr float kSquare = 16;
+        float farthest = 0;
+        int squares = 0;
+        for (float top = 720; top < 1060; top += kSquare) {
+            for (float left = 200; left < 580; left += kSquare) {
+                float shown = 0;
+                float kept = 0;
+                bool allHair = true;
+                for (float y = top; y < top + kSquare; ++y) {
+                    for (float x = left; x < left + kSquare; ++x) {
+                        const Pixel p = pixelAt(onTheScreen, onScreen({x, y}));
+                        const Pixel q = pixelAt(captured, screenLayer().transform().apply({x, y}));
+                        allHair = allHair && isHair(p) && isHair(q);
+                        shown += lightness(p);
+                        kept += lightness(q);
+                    }
+                }
+                if (allHair) {
+                    farthest = std::max(farthest, std::abs(shown - kept) / (kSquare * kSquare));
+                    ++squares;
+                }
+            }
+        }
+        EXPECT_GT(squares, 100) << "most of her head is hair";
+        return farthest;
+    };
+    EXPECT_LT(farthestApart(), 6) << "at rest";
+    // Up the middle of her face, to and fro, as a child blows her hair up.
+    pick("HV_Panel_Dryer.png");
+    Vec2 finger{384, 260};
+    game->down(onScreen(finger));
+    for (int step = 1; step <= 10; ++step) {
+        const Vec2 next{step % 2 == 1 ? 414.0f : 354.0f, 260.0f + 60.0f * step};
+        game->slide(onScreen(finger), onScreen(next));
+        finger = next;
+    }
+    lift();
+    game->wait(2);
+    EXPECT_LT(farthestApart(), 6) << "blown up";
+}
+
+} // namespace
+} // namespace velvetine
