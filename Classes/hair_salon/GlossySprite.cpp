@@ -21,8 +21,9 @@ namespace {
 // head, on which a soft ring of light lies round her crown (the unit circle), and a fainter one
 // further out for hair blown up, both over the top of her head and brighter to the upper left.
 // Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark colour takes
-// more of either than a pale one, which has little room to be lighter. It runs for every pixel of
-// every lock, so it is kept as short as this.
+// more of either than a pale one, which has little room to be lighter; how dark it is goes by its
+// green, which makes most of its lightness. It runs for every pixel of every lock, so it is kept as
+// short as this.
 constexpr std::string_view kGlossShader = R"(
 uniform mat3 u_head;
 const float kTone = 0.70;
@@ -30,61 +31,47 @@ void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
     float shade = min(texel.g * (1.0 / kTone), texel.a);
     float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
-    vec2 head = (u_head * vec3(gl_FragCoord.xy, 1.0)).xy;
-    float radius = length(head);
-    float near = 1.0 - min(abs(radius - 1.0) * 4.0, 1.0) * min(abs(radius - 1.0) * 4.0, 1.0);
-    float far = 1.0 - min(abs(radius - 1.75) * 3.0, 1.0) * min(abs(radius - 1.75) * 3.0, 1.0);
+    vec2 head = gl_FragCoord.xy * vec2(u_head[0][0], u_head[1][1]) + u_head[2].xy;
+    float reach = dot(head, head);
+    float near = max(1.0 - 4.0 * (reach - 1.0) * (reach - 1.0), 0.0);
+    float far = max(1.0 - 0.7 * (reach - 3.1) * (reach - 3.1), 0.0);
     float over = clamp(2.0 * head.y - 0.9 - 0.3 * head.x, 0.0, 1.0);
-    float dark = clamp(2.9 * v_color.a - 3.2 * dot(v_color.rgb, vec3(0.3, 0.59, 0.11)), 0.0, 1.0);
+    float dark = clamp(2.9 * v_color.a - 3.2 * v_color.g, 0.0, 1.0);
     float sheen = (near * near + 0.5 * far * far) * over * (shade - lift) * dark;
-    float under = clamp((0.85 - radius) * 1.0, 0.0, 0.25) * dark;
-    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * (1.0 - under)) +
-               (0.45 * lift * lift) * v_color.a;
+    float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
+    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.03 * sheen)) +
+               (0.45 * lift * lift + 0.15 * sheen * texel.a) * v_color.a;
     float alpha = texel.a * v_color.a;
-    lit += (0.18 * lit + 0.15 * (vec3(alpha) - lit)) * sheen;
     gl_FragColor = vec4(min(lit, alpha), alpha);
 }
 )";
 
-/// The middle of the ring of light on her head and its half widths, in the salon's space.
+/// The middle of the ring of light on her head and its radii, in the salon's space.
 constexpr Vec2 kRingCentre = layout(392, 620);
 constexpr Vec2 kRingRadii = layout(205, 195);
 
-/// Where her head lies in the pass being drawn: the ring's centre and its two radii, in view units.
+/// Where her head lies in the pass being drawn: the ring's centre and its radii, in view units. She
+/// stands upright in every pass, so the ring is never turned.
 struct HeadInView {
     Vec2 centre;
-    Vec2 across;
-    Vec2 up;
+    Vec2 radii;
     Vec2 viewSize;
 };
-HeadInView headInView{kRingCentre, {kRingRadii.x, 0}, {0, kRingRadii.y}, kWindowSize};
+HeadInView headInView{kRingCentre, kRingRadii, kWindowSize};
 
-/// The map from a pixel of the bound viewport to a place on her head, column by column.
+/// The map from a pixel of the bound viewport to a place on her head, as a matrix that scales and
+/// moves, column by column.
 std::array<float, 9> pixelsToHead() {
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const HeadInView& head = headInView;
-    // From a pixel to view units: v = (f - origin) * perPixel.
-    const Vec2 perPixel{head.viewSize.x / static_cast<float>(std::max(viewport[2], 1)),
-                        head.viewSize.y / static_cast<float>(std::max(viewport[3], 1))};
+    // A pixel lies at (pixel - origin) * viewSize / size in view units.
+    const Vec2 size{static_cast<float>(std::max(viewport[2], 1)),
+                    static_cast<float>(std::max(viewport[3], 1))};
     const Vec2 origin{static_cast<float>(viewport[0]), static_cast<float>(viewport[1])};
-    // From view units to her head: h = inverse(across, up) * (v - centre).
-    const float det = head.across.x * head.up.y - head.up.x * head.across.y;
-    if (std::abs(det) < 1e-6f) {
-        return {0, 0, 0, 0, 0, 0, 0, 0, 1};
-    }
-    const Vec2 toHeadX{head.up.y / det, -head.up.x / det};         // the first row of the inverse
-    const Vec2 toHeadY{-head.across.y / det, head.across.x / det}; // and its second
-    const Vec2 offset = origin * perPixel + head.centre;
-    return {toHeadX.x * perPixel.x,
-            toHeadY.x * perPixel.x,
-            0,
-            toHeadX.y * perPixel.y,
-            toHeadY.y * perPixel.y,
-            0,
-            -(toHeadX.x * offset.x + toHeadX.y * offset.y),
-            -(toHeadY.x * offset.x + toHeadY.y * offset.y),
-            1};
+    const Vec2 scale = head.viewSize / size / head.radii;
+    const Vec2 offset = (head.centre + origin * head.viewSize / size) / head.radii;
+    return {scale.x, 0, 0, 0, scale.y, 0, -offset.x, -offset.y, 1};
 }
 
 /// They all share one material, and so one draw call.
@@ -205,12 +192,9 @@ void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {
     // screen, or in a capture of another size and place.
     const Transform local = this->transform();
     const Vec2 centre = transform.apply(local.unapply(kRingCentre));
+    const Vec2 corner = transform.apply(local.unapply(kRingCentre + kRingRadii));
     if (!std::isnan(centre.x)) {
-        headInView = {
-            .centre = centre,
-            .across = transform.apply(local.unapply(kRingCentre + Vec2{kRingRadii.x, 0})) - centre,
-            .up = transform.apply(local.unapply(kRingCentre + Vec2{0, kRingRadii.y})) - centre,
-            .viewSize = batcher.viewSize()};
+        headInView = {.centre = centre, .radii = corner - centre, .viewSize = batcher.viewSize()};
     }
     const QuadStyle style = glossStyle();
     if (inkBlocks_.empty()) {

@@ -80,6 +80,7 @@ void HairStrand::pointAwayFrom(Vec2 point) {
 void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
     const Picture& lock = *picture();
     const Vec2 pivot = anchor() * size();
+    const HairStyle shown = shownStyle();
     shape_.place(lock, pivot.y,
                  {.root = position(),
                   .rotation = rotation(),
@@ -87,7 +88,9 @@ void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
                   .fullLength = POSY,
                   // The back hair is drawn behind her face, so it can never hide her eyes.
                   .overHerFace = isFront(),
-                  .stubble = isStubble()});
+                  .stubble = isStubble(),
+                  .coiled = shown == HairStyle::Curl,
+                  .straight = shown == HairStyle::Straight});
     const QuadStyle style = glossStyle();
     shape_.draw(batcher, transform, lock, style);
     if (isOiled_) {

@@ -38,6 +38,14 @@ constexpr float kMostForTheRootOfAShortLock = 0.45f;
 constexpr float kShortRootFadeRows = 30;
 constexpr float kNarrowestRootOfAStub = 0.8f;
 constexpr float kNarrowestEndOfAStub = 0.45f;
+/// A straight lock shorter than this leaves out as many as this many rows of its picture above its
+/// root end, all of them once it is a short lock, and keeps at least this many of its body.
+constexpr float kShortBody = 95;
+constexpr float kSkippedRows = 165;
+constexpr float kFewestBodyRows = 20;
+/// A ringlet's body is drawn at no less than this share of its picture's scale.
+constexpr float kLeastCoilScale = 0.5f;
+constexpr float kFewestCoilRows = 1;
 /// Stubble is a soft shadow of short hair round its root, darkest a little way along the lock and
 /// fading out to every side, so that stubble side by side darkens her cropped hair evenly. It is
 /// drawn from the shaded rows of the picture, across the middle of its ink.
@@ -45,7 +53,7 @@ constexpr float kStubbleBehind = 3;
 constexpr float kStubbleDarkest = 5;
 constexpr float kStubbleReach = 14;
 constexpr float kStubbleHalfWidth = 6;
-constexpr int kStubbleOpacity = 110;
+constexpr int kStubbleOpacity = 80;
 constexpr std::array<float, 3> kStubbleRows{278, 283, 288};
 /// The evenly shaded columns right of the picture's middle, where its light falls away.
 constexpr float kStubbleMiddle = 7;
@@ -155,13 +163,21 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float shortness =
         std::clamp(1 - length_ / (kShortLock * placement.fullLength), 0.0f, 1.0f);
     const float leftOut = 1 - (1 - shortness) * (1 - shortness);
+    leftOut_ = leftOut;
     startRow_ = std::lerp(rootRow, std::max(top - kFewestRows, rootRow), leftOut);
     rootFadeTop_ =
         std::min(startRow_ + std::lerp(kRootFadeRows, kShortRootFadeRows, leftOut), height);
     tipBottom_ = std::max(height * (1 - kTipShare), rootFadeTop_);
 
+    // A lock a little longer, its root end as it is, leaves out the lower rows of its body, where
+    // its picture's band of light lies, which squeezed into it would stand as a bar across it.
+    const float bodyShortness = std::clamp(
+        (kShortBody - length_ / placement.fullLength) / (kShortBody - kShortLock), 0.0f, 1.0f);
+    bodyFrom_ = std::clamp(rootRow + (placement.straight ? kSkippedRows * bodyShortness : 0),
+                           rootFadeTop_, std::max(tipBottom_ - kFewestBodyRows, rootFadeTop_));
+
     const float fadeRows = rootFadeTop_ - startRow_;
-    const float bodyRows = tipBottom_ - rootFadeTop_;
+    float bodyRows = tipBottom_ - bodyFrom_;
     const float tipRows = height - tipBottom_;
     const float stubbiness = std::clamp(2 - length_ / kStub, 0.0f, 1.0f);
     const float tipShare = std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness);
@@ -172,6 +188,19 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     // With no body left, the tip takes all that the root end does not.
     const float tip = bodyRows > 0 ? std::min(tipRows * placement.fullLength, tipShare * length_)
                                    : length_ - fade;
+    // Squeezed along the lock, a ringlet's coils would be a stack of stripes: it shows fewer of
+    // them, as a shorter ringlet does.
+    if (placement.coiled && bodyRows > 0) {
+        const float fits = std::max(
+            (length_ - tip - fade) / (kLeastCoilScale * placement.fullLength), kFewestCoilRows);
+        if (fits < bodyRows) {
+            const float more = bodyRows - fits;
+            startRow_ += more;
+            rootFadeTop_ += more;
+            bodyFrom_ = std::max(bodyFrom_, rootFadeTop_);
+            bodyRows = tipBottom_ - bodyFrom_;
+        }
+    }
     tipScale_ = tipRows > 0 ? tip / tipRows : scale;
     rootScale_ = fadeRows > 0 ? fade / fadeRows : scale;
     behindScale_ = scale;
@@ -203,22 +232,25 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
 
 float LockShape::alongAt(float row) const {
     const float fade = (rootFadeTop_ - startRow_) * rootScale_;
-    const float body = (tipBottom_ - rootFadeTop_) * bodyScale_;
+    const float body = (tipBottom_ - bodyFrom_) * bodyScale_;
     if (row <= startRow_) {
         return (row - startRow_) * behindScale_;
     }
     if (row <= rootFadeTop_) {
         return (row - startRow_) * rootScale_;
     }
+    if (row <= bodyFrom_) {
+        return fade;
+    }
     if (row <= tipBottom_) {
-        return fade + (row - rootFadeTop_) * bodyScale_;
+        return fade + (row - bodyFrom_) * bodyScale_;
     }
     return fade + body + (row - tipBottom_) * tipScale_;
 }
 
 float LockShape::rowAt(float along) const {
     const float fade = (rootFadeTop_ - startRow_) * rootScale_;
-    const float body = (tipBottom_ - rootFadeTop_) * bodyScale_;
+    const float body = (tipBottom_ - bodyFrom_) * bodyScale_;
     const auto through = [](float from, float distance, float scale) {
         return scale > 0 ? from + distance / scale : from;
     };
@@ -229,7 +261,7 @@ float LockShape::rowAt(float along) const {
         return through(startRow_, along, rootScale_);
     }
     if (along <= fade + body || tipScale_ <= 0) {
-        return through(rootFadeTop_, along - fade, bodyScale_);
+        return through(bodyFrom_, along - fade, bodyScale_);
     }
     return through(tipBottom_, along - fade - body, tipScale_);
 }
@@ -446,7 +478,7 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     for (const Frame& point : bend_) {
         pathRows.push_back(rowAt(point.along));
     }
-    const std::array<float, 3> parts{startRow_, rootFadeTop_, tipBottom_};
+    const std::array<float, 4> parts{startRow_, rootFadeTop_, bodyFrom_, tipBottom_};
     partsAndMore.resize(parts.size() + moreRows.size());
     std::ranges::merge(parts, moreRows, partsAndMore.begin());
     rows.resize(partsAndMore.size() + pathRows.size() + 1);
@@ -454,7 +486,10 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     std::ranges::merge(partsAndMore, pathRows, rows.begin() + 1);
     std::size_t kept = 1;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i] > rows[kept - 1] && rows[i] < toRow) {
+        // Rows left out between the root end and the body have no place along the path: the
+        // two meet where the root end stops.
+        const bool leftOut = rows[i] > rootFadeTop_ && rows[i] < bodyFrom_;
+        if (rows[i] > rows[kept - 1] && rows[i] < toRow && !leftOut) {
             rows[kept++] = rows[i];
         }
     }

@@ -14,7 +14,9 @@ namespace velvetine {
 /// full length, as far as the lock's length allows, the root end keeps its own short fade, and the
 /// body between takes up what a cut or a growth changes: a lock cut short still ends in a tapered
 /// tip. A lock cut shorter than any of her fringe is the end of a longer one, narrower and faded in
-/// at its root, so that a stub is a small tuft; stubble is a soft shadow round its root.
+/// at its root, so that a stub is a small tuft. A straight lock a little longer leaves out the band
+/// of light low on its body rather than squeeze it into a bar, and a ringlet shows fewer coils
+/// rather than squeeze them into stripes. Stubble is a soft shadow round its root.
 ///
 /// The path runs straight along the lock, unless a lock in front of her face would cross her eyes
 /// or brows. Then it sweeps round them in one even curve, to the temple on its side of her
@@ -34,6 +36,10 @@ public:
         bool overHerFace = false;
         /// Whether the clippers took it off, leaving a trace of short hair at its root.
         bool stubble = false;
+        /// Whether its picture is a ringlet, whose coils keep their spacing, or straight, with a
+        /// band of light straight across it.
+        bool coiled = false;
+        bool straight = false;
 
         bool operator==(const Placement&) const = default;
     };
@@ -43,6 +49,9 @@ public:
     void place(const Picture& picture, float rootRow, const Placement& placement);
 
     bool isBent() const { return !bend_.empty(); }
+    /// How much of its picture a lock shorter than any of her fringe leaves out: 0 for a lock as
+    /// long as that, up to nearly 1 for the shortest.
+    float leftOut() const { return leftOut_; }
     /// From the root to the tip, along the path.
     float length() const { return length_; }
     /// How far from the root, along the path, a row of the picture lies, and the other way round.
@@ -105,6 +114,10 @@ private:
     // scale along the path.
     float rootRow_ = 0;
     float startRow_ = 0;
+    /// Where the body starts, above the root end, leaving out the rows between for some short
+    /// locks.
+    float bodyFrom_ = 0;
+    float leftOut_ = 0;
     /// How opaque the row drawn at the root is drawn.
     int rootOpacity_ = kOpaque;
     /// How much narrower than its picture a short lock is drawn at its root and at its end.

@@ -60,7 +60,9 @@ void OilSheen::draw(Batcher& batcher, const Transform& lockToTarget, const Pictu
                     ? std::clamp((shape.alongAt(edge[0].ofPicture.y) - lowest) / span, 0.0f, 1.0f)
                     : 0.0f;
             const float rise = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * along);
-            const int opacity = static_cast<int>(std::lround(kBrightest * rise));
+            // On a stub it would be a bar across it: the shorter the stub, the fainter it is.
+            const int opacity =
+                static_cast<int>(std::lround(kBrightest * rise * (1 - shape.leftOut())));
             for (Batcher::Corner& corner : edge) {
                 corner.opacity = opacity;
             }

@@ -17,10 +17,20 @@ Vec2 toVec2(glm::vec2 vector) {
 
 } // namespace
 
+Transform::Turn Transform::Turn::of(float degrees) {
+    if (degrees == 0) {
+        return {};
+    }
+    return {std::sin(degrees / kDegreesPerRadian), std::cos(degrees / kDegreesPerRadian)};
+}
+
 Transform Transform::placing(Vec2 position, float degrees, Vec2 scale, Vec2 pivot) {
-    const float sine = degrees == 0 ? 0 : std::sin(degrees / kDegreesPerRadian);
-    const float cosine = degrees == 0 ? 1 : std::cos(degrees / kDegreesPerRadian);
-    Transform result{Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, {}};
+    return placing(position, Turn::of(degrees), scale, pivot);
+}
+
+Transform Transform::placing(Vec2 position, Turn turn, Vec2 scale, Vec2 pivot) {
+    Transform result{
+        Vec2{turn.cosine, -turn.sine} * scale.x, Vec2{turn.sine, turn.cosine} * scale.y, {}};
     result.origin = position - result.apply(pivot);
     return result;
 }

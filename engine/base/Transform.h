@@ -10,8 +10,17 @@ struct Transform {
     Vec2 yAxis{0, 1};
     Vec2 origin;
 
+    /// A turn clockwise, by its sine and cosine.
+    struct Turn {
+        float sine = 0;
+        float cosine = 1;
+
+        static Turn of(float degrees);
+    };
+
     /// Scales and turns (clockwise) about `pivot`, and puts the pivot at `position`.
     static Transform placing(Vec2 position, float degrees, Vec2 scale, Vec2 pivot = {});
+    static Transform placing(Vec2 position, Turn turn, Vec2 scale, Vec2 pivot = {});
 
     /// The map that applies `inner` first and then this one.
     Transform operator*(const Transform& inner) const;

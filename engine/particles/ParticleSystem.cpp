@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -89,10 +90,34 @@ float ParticleSystem::roll(Spread spread) {
 }
 
 void ParticleSystem::draw(Batcher& batcher, const Transform& /*transform*/) const {
+    if (particles_.empty()) {
+        return;
+    }
+    // How far the ink reaches from the middle of the picture, which is where a particle is.
+    const Vec2 middle = picture_->size / 2;
+    float inkReach = 0;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        inkReach = std::max(inkReach,
+                            distance(picture_->ink.origin + picture_->ink.size * corner, middle));
+    }
+    const Vec2 view = batcher.viewSize();
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifespan;
         const float scale =
             particle.size * std::lerp(1.0f, definition_.endScale, life) / picture_->size.x;
+        // One well out of view, as those of an emitter parked off the screen are, is left out
+        // before its turn is worked out. The margin is far wider than any rounding.
+        const Transform& birthplace = particle.birthplace;
+        const Vec2 centre = birthplace.apply(particle.position);
+        const float stretch = std::sqrt(
+            birthplace.xAxis.x * birthplace.xAxis.x + birthplace.xAxis.y * birthplace.xAxis.y +
+            birthplace.yAxis.x * birthplace.yAxis.x + birthplace.yAxis.y * birthplace.yAxis.y);
+        const float reach = stretch * std::abs(scale) * inkReach * 1.01f + 1 +
+                            (std::abs(centre.x) + std::abs(centre.y)) / 1000;
+        if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > view.x ||
+            centre.y - reach > view.y) {
+            continue;
+        }
         const float heading =
             definition_.alignToFlight
                 ? std::atan2(particle.velocity.x, particle.velocity.y) * kDegreesPerRadian

@@ -24,8 +24,8 @@ void Batcher::begin(Vec2 viewSize) {
     batches_.clear();
 }
 
-Pixel Batcher::open(const Picture& picture, const QuadStyle& style, int quads, bool fades) {
-    const Pixel color = vertexColor(style);
+void Batcher::open(const Picture& picture, const QuadStyle& style, Pixel color,
+                   std::size_t firstVertex, int quads, bool fades) {
     const bool covers =
         picture.opaque && !fades && color.a == kOpaque && style.blend == Blend::Normal;
     const Blend blend = covers ? Blend::Replace : style.blend;
@@ -33,10 +33,9 @@ Pixel Batcher::open(const Picture& picture, const QuadStyle& style, int quads, b
     const Batch* open = batches_.empty() ? nullptr : &batches_.back();
     if (open == nullptr || open->texture != picture.texture.get() || open->blend != blend ||
         open->material != style.material || open->quads + quads > kMaxQuadsInBatch) {
-        batches_.push_back({picture.texture.get(), style.material, blend, vertices_.size(), 0});
+        batches_.push_back({picture.texture.get(), style.material, blend, firstVertex, 0});
     }
     batches_.back().quads += quads;
-    return color;
 }
 
 void Batcher::add(const Picture& picture, const Transform& transform, const QuadStyle& style) {
@@ -44,7 +43,8 @@ void Batcher::add(const Picture& picture, const Transform& transform, const Quad
         !transform.bounds(picture.ink).intersects(view_)) {
         return;
     }
-    const Pixel color = open(picture, style);
+    const Pixel color = vertexColor(style);
+    open(picture, style, color, vertices_.size());
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         vertices_.push_back({transform.apply(picture.ink.origin + picture.ink.size * corner),
                              picture.uv.origin + picture.uv.size * corner, color});
@@ -55,19 +55,6 @@ void Batcher::add(const Picture& picture, std::span<const Edge> strip, const Qua
     if (!picture.texture || style.opacity == 0 || strip.size() < 2) {
         return;
     }
-    Vec2 low = strip.front()[0].at;
-    Vec2 high = low;
-    bool fades = false;
-    for (const Edge& edge : strip) {
-        for (const Corner& corner : edge) {
-            low = {std::min(low.x, corner.at.x), std::min(low.y, corner.at.y)};
-            high = {std::max(high.x, corner.at.x), std::max(high.y, corner.at.y)};
-            fades = fades || corner.opacity != kOpaque;
-        }
-    }
-    if (!Rect{low, high - low}.intersects(view_)) {
-        return;
-    }
     const auto pieces = static_cast<int>(strip.size() - 1);
     // A strip longer than a batch holds goes into two.
     if (pieces > kMaxQuadsInBatch) {
@@ -75,9 +62,16 @@ void Batcher::add(const Picture& picture, std::span<const Edge> strip, const Qua
         add(picture, strip.subspan(static_cast<std::size_t>(kMaxQuadsInBatch)), style);
         return;
     }
-    const Pixel color = open(picture, style, pieces, fades);
+    const Pixel color = vertexColor(style);
     const Vec2 uvPerUnit = picture.uv.size / picture.ink.size;
+    // The corners are written as they are measured, and taken back if the strip lies out of view.
+    Vec2 low = strip.front()[0].at;
+    Vec2 high = low;
+    bool fades = false;
     const auto vertex = [&](const Corner& corner) {
+        low = {std::min(low.x, corner.at.x), std::min(low.y, corner.at.y)};
+        high = {std::max(high.x, corner.at.x), std::max(high.y, corner.at.y)};
+        fades = fades || corner.opacity != kOpaque;
         const int opacity = std::clamp(corner.opacity, 0, kOpaque);
         const auto faded = [&](std::uint8_t channel) {
             return static_cast<std::uint8_t>(channel * opacity / kOpaque);
@@ -99,6 +93,11 @@ void Batcher::add(const Picture& picture, std::span<const Edge> strip, const Qua
         out = std::ranges::copy(above, out).out;
         below = above;
     }
+    if (!Rect{low, high - low}.intersects(view_)) {
+        vertices_.resize(first);
+        return;
+    }
+    open(picture, style, color, first, pieces, fades);
 }
 
 } // namespace engine

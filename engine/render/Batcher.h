@@ -59,9 +59,10 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    /// The colour of the quads that go next into the batch for them, opened if need be. Quads that
-    /// fade somewhere can never simply cover what lies under them.
-    Pixel open(const Picture& picture, const QuadStyle& style, int quads = 1, bool fades = false);
+    /// Puts that many quads of that colour, from `firstVertex` on, into the batch for them, opened
+    /// if need be. Quads that fade somewhere can never simply cover what lies under them.
+    void open(const Picture& picture, const QuadStyle& style, Pixel color, std::size_t firstVertex,
+              int quads = 1, bool fades = false);
 
     Rect view_;
     std::vector<Vertex> vertices_;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <span>
 
 namespace engine {
 namespace {
@@ -21,6 +22,35 @@ constexpr long kBlockCost = 128 * 128;
 constexpr int kMargin = 1;
 
 constexpr std::uint64_t kHashStart = 0xcbf29ce484222325;
+
+constexpr std::size_t kCorners = 4;
+constexpr std::size_t kQuadBytes = kCorners * sizeof(Batcher::Vertex);
+
+enum class Direction { Forwards, Backwards };
+
+/// How many of `count` quads in a row are the same, byte for byte, in `a` and in `b`: from the
+/// first one on, or going backwards from the one just before each.
+std::size_t sameQuads(const Batcher::Vertex* a, const Batcher::Vertex* b, std::size_t count,
+                      Direction direction) {
+    // Quads are compared many at a time, and one by one only where that finds a difference.
+    constexpr std::size_t kQuadsAtATime = 16;
+    const auto run = [&](const Batcher::Vertex* quads, std::size_t skipped, std::size_t length) {
+        return direction == Direction::Forwards ? quads + skipped * kCorners
+                                                : quads - (skipped + length) * kCorners;
+    };
+    std::size_t same = 0;
+    while (same < count) {
+        const std::size_t length = std::min(kQuadsAtATime, count - same);
+        if (std::memcmp(run(a, same, length), run(b, same, length), length * kQuadBytes) != 0) {
+            while (std::memcmp(run(a, same, 1), run(b, same, 1), kQuadBytes) == 0) {
+                ++same;
+            }
+            return same;
+        }
+        same += length;
+    }
+    return same;
+}
 
 std::uint64_t folded(std::uint64_t hash, std::uint64_t word) {
     constexpr std::uint64_t kPrime = 0x100000001b3;
@@ -35,86 +65,81 @@ FrameDamage::Box FrameDamage::Box::unitedWith(const Box& other) const {
 }
 
 bool FrameDamage::Quad::operator==(const Quad& other) const {
-    return batchKey == other.batchKey && texture == other.texture && program == other.program &&
-           uniforms == other.uniforms && blend == other.blend &&
-           std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
-}
-
-std::uint64_t FrameDamage::Quad::key() const {
-    std::array<std::uint32_t, sizeof(corners) / sizeof(std::uint32_t)> words{};
-    std::memcpy(words.data(), corners.data(), sizeof(corners));
-    std::uint64_t hash = batchKey;
-    for (const std::uint32_t word : words) {
-        hash = folded(hash, word);
-    }
-    return hash;
+    return batch->drawsAlike(*other.batch) && std::memcmp(corners, other.corners, kQuadBytes) == 0;
 }
 
 const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSize frameSize) {
     const bool whole = frameSize != frameSize_ || pass.viewSize() != viewSize_;
     frameSize_ = frameSize;
     viewSize_ = pass.viewSize();
-    record(pass);
+    toPixels_ = frameSize_.toVec2() / viewSize_;
+    recordBatches(pass);
 
     damage_.clear();
     if (whole) {
         damage_.push_back({0, 0, frameSize.width, frameSize.height});
+        boxes_.clear();
+        const Batcher::Vertex* vertex = pass.vertices().data();
+        for (std::size_t i = 0; i < pass.vertices().size() / kCorners; ++i, vertex += kCorners) {
+            boxes_.push_back(boxAround(vertex));
+        }
+        lastVertices_ = pass.vertices();
+        for (BatchState& batch : batches_) {
+            batch.bounds = boundsOf(batch);
+        }
     } else {
-        findChanges();
+        findChanges(pass.vertices());
+    }
+    batchBounds_.clear();
+    for (const BatchState& batch : batches_) {
+        batchBounds_.push_back(batch.bounds.toRect());
     }
     blocks_.clear();
     std::ranges::transform(damage_, std::back_inserter(blocks_), &Box::toRect);
-    std::swap(last_, current_);
+    std::swap(lastBatches_, batches_);
+    std::swap(lastBoxes_, boxes_);
     return blocks_;
 }
 
-void FrameDamage::record(const Batcher& pass) {
-    current_.clear();
-    current_.reserve(pass.vertices().size() / 4);
-    batchBounds_.clear();
-    const Vec2 toPixels = frameSize_.toVec2() / viewSize_;
+void FrameDamage::recordBatches(const Batcher& pass) {
+    batches_.clear();
     for (const Batcher::Batch& batch : pass.batches()) {
-        Quad quad{.texture = batch.texture,
-                  .textureContent = batch.texture->content().version(),
-                  .blend = batch.blend};
+        BatchState state{.texture = batch.texture,
+                         .textureContent = batch.texture->content().version(),
+                         .blend = batch.blend};
         if (batch.material != nullptr) {
-            quad.program = batch.material->program;
+            state.program = batch.material->program;
         }
-        if (quad.program != nullptr && batch.material->setUniforms) {
-            quad.uniforms = kHashStart;
-            const ShaderProgram::UniformFingerprint fingerprint(quad.uniforms);
-            batch.material->setUniforms(*quad.program);
+        if (state.program != nullptr && batch.material->setUniforms) {
+            state.uniforms = kHashStart;
+            const ShaderProgram::UniformFingerprint fingerprint(state.uniforms);
+            batch.material->setUniforms(*state.program);
         }
-        std::uint64_t shared = folded(kHashStart, std::bit_cast<std::uintptr_t>(quad.texture));
-        shared = folded(shared, std::bit_cast<std::uintptr_t>(quad.program));
-        shared = folded(shared, quad.uniforms);
-        quad.batchKey = folded(shared, static_cast<std::uint64_t>(quad.blend));
-
-        Box bounds{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0};
-        const Batcher::Vertex* vertex = &pass.vertices()[batch.firstVertex];
-        for (int i = 0; i < batch.quads; ++i, vertex += quad.corners.size()) {
-            std::copy_n(vertex, quad.corners.size(), quad.corners.begin());
-            std::array<Vec2, 4> corners{};
-            std::ranges::transform(quad.corners, corners.begin(), &Batcher::Vertex::position);
-            quad.box = boxAround(corners, toPixels);
-            current_.push_back(quad);
-            if (!quad.box.isEmpty()) {
-                bounds = bounds.unitedWith(quad.box);
-            }
-        }
-        batchBounds_.push_back(bounds.toRect());
+        std::uint64_t shared = folded(kHashStart, std::bit_cast<std::uintptr_t>(state.texture));
+        shared = folded(shared, std::bit_cast<std::uintptr_t>(state.program));
+        shared = folded(shared, state.uniforms);
+        state.key = folded(shared, static_cast<std::uint64_t>(state.blend));
+        state.firstQuad = batch.firstVertex / kCorners;
+        state.end = state.firstQuad + static_cast<std::size_t>(batch.quads);
+        batches_.push_back(state);
     }
 }
 
-FrameDamage::Box FrameDamage::boxAround(const std::array<Vec2, 4>& corners, Vec2 toPixels) const {
+FrameDamage::Box FrameDamage::boxAround(const Batcher::Vertex* quad) const {
+    std::array<Vec2, kCorners> corners{};
+    std::ranges::transform(std::span(quad, kCorners), corners.begin(), &Batcher::Vertex::position);
+    return boxAround(corners);
+}
+
+FrameDamage::Box FrameDamage::boxAround(const std::array<Vec2, 4>& corners) const {
     Vec2 low = corners.front();
     Vec2 high = low;
     for (const Vec2 corner : corners) {
         low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
         high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
-    low = low * toPixels;
-    high = high * toPixels;
+    low = low * toPixels_;
+    high = high * toPixels_;
     if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) ||
         !std::isfinite(high.y)) {
         return {0, 0, frameSize_.width, frameSize_.height};
@@ -128,23 +153,26 @@ FrameDamage::Box FrameDamage::boxAround(const std::array<Vec2, 4>& corners, Vec2
             clamped(std::ceil(high.y) + kMargin, frameSize_.height)};
 }
 
-void FrameDamage::addContentDamage(const Quad& before, const Quad& now) {
-    if (before.textureContent == now.textureContent) {
+void FrameDamage::addContentDamage(std::uint64_t contentBefore, const BatchState& batch,
+                                   const Batcher::Vertex* now) {
+    if (contentBefore == batch.textureContent) {
         return;
     }
-    const std::optional<Rect> changed = now.texture->content().changedSince(before.textureContent);
+    const std::optional<Rect> changed = batch.texture->content().changedSince(contentBefore);
     // Texture coordinates run along the quad's first and second edges.
-    const auto& [first, alongU, alongV, last] = now.corners;
+    const Batcher::Vertex& first = now[0];
+    const Batcher::Vertex& alongU = now[1];
+    const Batcher::Vertex& alongV = now[2];
     const Vec2 uvOrigin = first.uv;
     const Vec2 uvSize{alongU.uv.x - uvOrigin.x, alongV.uv.y - uvOrigin.y};
     if (!changed || uvSize.x == 0 || uvSize.y == 0) {
-        addDamage(now.box);
+        addDamage(boxAround(now));
         return;
     }
     if (changed->size.x <= 0 || changed->size.y <= 0) {
         return;
     }
-    std::array<Vec2, 4> corners{};
+    std::array<Vec2, kCorners> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 uv = changed->origin +
                         changed->size * Vec2{static_cast<float>(i % 2), static_cast<float>(i / 2)};
@@ -153,38 +181,165 @@ void FrameDamage::addContentDamage(const Quad& before, const Quad& now) {
                      (alongU.position - first.position) * std::clamp(share.x, 0.0f, 1.0f) +
                      (alongV.position - first.position) * std::clamp(share.y, 0.0f, 1.0f);
     }
-    addDamage(boxAround(corners, frameSize_.toVec2() / viewSize_));
+    addDamage(boxAround(corners));
 }
 
-void FrameDamage::findChanges() {
-    const std::size_t shorter = std::min(current_.size(), last_.size());
-    std::size_t before = 0;
-    while (before < shorter && current_[before] == last_[before]) {
-        addContentDamage(last_[before], current_[before]);
-        ++before;
+std::size_t FrameDamage::sameAtTheStart(const Batcher::Vertex* now, std::size_t most) {
+    const Batcher::Vertex* last = lastVertices_.data();
+    std::size_t quad = 0;
+    auto nowBatch = batches_.begin();
+    auto lastBatch = lastBatches_.begin();
+    while (quad < most) {
+        // A run of quads that lie in one batch in both passes shares all but its corners.
+        while (nowBatch->end <= quad) {
+            ++nowBatch;
+        }
+        while (lastBatch->end <= quad) {
+            ++lastBatch;
+        }
+        if (!nowBatch->drawsAlike(*lastBatch)) {
+            break;
+        }
+        const std::size_t end = std::min({nowBatch->end, lastBatch->end, most});
+        const std::size_t same = quad + sameQuads(now + quad * kCorners, last + quad * kCorners,
+                                                  end - quad, Direction::Forwards);
+        if (lastBatch->textureContent != nowBatch->textureContent) {
+            for (std::size_t i = quad; i < same; ++i) {
+                addContentDamage(lastBatch->textureContent, *nowBatch, now + i * kCorners);
+            }
+        }
+        quad = same;
+        if (same < end) {
+            break;
+        }
     }
-    std::size_t after = 0;
-    while (after < shorter - before &&
-           current_[current_.size() - 1 - after] == last_[last_.size() - 1 - after]) {
-        addContentDamage(last_[last_.size() - 1 - after], current_[current_.size() - 1 - after]);
-        ++after;
+    return quad;
+}
+
+std::size_t FrameDamage::sameAtTheEnd(const Batcher::Vertex* now, std::size_t nowQuads,
+                                      std::size_t most) {
+    const std::size_t lastQuads = lastVertices_.size() / kCorners;
+    const Batcher::Vertex* nowEnd = now + nowQuads * kCorners;
+    const Batcher::Vertex* lastEnd = lastVertices_.data() + lastQuads * kCorners;
+    std::size_t quads = 0; // counted from the end
+    auto nowBatch = batches_.rbegin();
+    auto lastBatch = lastBatches_.rbegin();
+    while (quads < most) {
+        while (nowBatch->firstQuad >= nowQuads - quads) {
+            ++nowBatch;
+        }
+        while (lastBatch->firstQuad >= lastQuads - quads) {
+            ++lastBatch;
+        }
+        if (!nowBatch->drawsAlike(*lastBatch)) {
+            break;
+        }
+        const std::size_t end =
+            std::min({nowQuads - nowBatch->firstQuad, lastQuads - lastBatch->firstQuad, most});
+        const std::size_t same =
+            quads + sameQuads(nowEnd - quads * kCorners, lastEnd - quads * kCorners, end - quads,
+                              Direction::Backwards);
+        if (lastBatch->textureContent != nowBatch->textureContent) {
+            for (std::size_t i = quads; i < same; ++i) {
+                addContentDamage(lastBatch->textureContent, *nowBatch, nowEnd - (i + 1) * kCorners);
+            }
+        }
+        quads = same;
+        if (same < end) {
+            break;
+        }
     }
-    const std::size_t oldCount = last_.size() - before - after;
-    const std::size_t newCount = current_.size() - before - after;
-    if (oldCount == 0 && newCount == 0) {
+    return quads;
+}
+
+void FrameDamage::collectQuads(const Batcher::Vertex* vertices,
+                               const std::vector<BatchState>& batches, std::size_t first,
+                               std::size_t end, std::vector<Quad>& quads) const {
+    quads.clear();
+    if (first == end) {
         return;
     }
+    auto batch = std::ranges::upper_bound(batches, first, {}, &BatchState::firstQuad);
+    --batch; // The first batch starts at quad 0, and so at or before `first`.
+    for (std::size_t i = first; i < end; ++i) {
+        while (batch->end <= i) {
+            ++batch;
+        }
+        const Batcher::Vertex* corners = vertices + i * kCorners;
+        std::array<std::uint32_t, kQuadBytes / sizeof(std::uint32_t)> words{};
+        std::memcpy(words.data(), corners, kQuadBytes);
+        std::uint64_t key = batch->key;
+        for (const std::uint32_t word : words) {
+            key = folded(key, word);
+        }
+        quads.push_back({corners, &*batch, key, boxAround(corners)});
+    }
+}
 
+void FrameDamage::findChanges(const std::vector<Batcher::Vertex>& now) {
+    const std::size_t nowQuads = now.size() / kCorners;
+    const std::size_t lastQuads = lastVertices_.size() / kCorners;
+    const std::size_t shorter = std::min(nowQuads, lastQuads);
+    const std::size_t before = sameAtTheStart(now.data(), shorter);
+    const std::size_t after = sameAtTheEnd(now.data(), nowQuads, shorter - before);
+    const std::size_t oldCount = lastQuads - before - after;
+    const std::size_t newCount = nowQuads - before - after;
+
+    // The quads at either end keep their boxes; those between have theirs worked out.
+    collectQuads(lastVertices_.data(), lastBatches_, before, before + oldCount, oldQuads_);
+    collectQuads(now.data(), batches_, before, before + newCount, newQuads_);
+    boxes_.resize(nowQuads);
+    std::copy_n(lastBoxes_.begin(), before, boxes_.begin());
+    std::ranges::transform(newQuads_, boxes_.begin() + static_cast<std::ptrdiff_t>(before),
+                           &Quad::box);
+    std::copy_n(lastBoxes_.end() - static_cast<std::ptrdiff_t>(after), after,
+                boxes_.end() - static_cast<std::ptrdiff_t>(after));
+    if (oldCount != 0 || newCount != 0) {
+        pairUp(oldCount, newCount);
+    }
+    keepVertices(now, before, after);
+
+    // A batch with the same quads as one of the last pass, all in the unchanged runs, covers the
+    // same pixels.
+    auto lastBatch = lastBatches_.begin();
+    for (BatchState& batch : batches_) {
+        const bool atTheStart = batch.end <= before;
+        if (!atTheStart && batch.firstQuad < nowQuads - after) {
+            batch.bounds = boundsOf(batch);
+            continue;
+        }
+        const std::size_t firstBefore =
+            atTheStart ? batch.firstQuad : batch.firstQuad - nowQuads + lastQuads;
+        while (lastBatch != lastBatches_.end() && lastBatch->firstQuad < firstBefore) {
+            ++lastBatch;
+        }
+        const bool same = lastBatch != lastBatches_.end() && lastBatch->firstQuad == firstBefore &&
+                          lastBatch->end - firstBefore == batch.end - batch.firstQuad;
+        batch.bounds = same ? lastBatch->bounds : boundsOf(batch);
+    }
+}
+
+FrameDamage::Box FrameDamage::boundsOf(const BatchState& batch) const {
+    Box bounds{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0};
+    for (std::size_t i = batch.firstQuad; i < batch.end; ++i) {
+        if (!boxes_[i].isEmpty()) {
+            bounds = bounds.unitedWith(boxes_[i]);
+        }
+    }
+    return bounds;
+}
+
+void FrameDamage::pairUp(std::size_t oldCount, std::size_t newCount) {
     // Pairs up equal quads of the two middles, the first with the first, by sorting their keys.
-    const auto keysOf = [&](const std::vector<Quad>& quads, std::size_t count, auto& keys) {
+    const auto keysOf = [&](const std::vector<Quad>& quads, auto& keys) {
         keys.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            keys.emplace_back(quads[before + i].key(), i);
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            keys.emplace_back(quads[i].key, i);
         }
         std::ranges::sort(keys);
     };
-    keysOf(last_, oldCount, oldKeys_);
-    keysOf(current_, newCount, newKeys_);
+    keysOf(oldQuads_, oldKeys_);
+    keysOf(newQuads_, newKeys_);
     const auto& oldKeys = oldKeys_;
     const auto& newKeys = newKeys_;
     constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -196,7 +351,7 @@ void FrameDamage::findChanges() {
         } else if (newKeys[n].first < oldKeys[o].first) {
             ++n;
         } else {
-            if (last_[before + oldKeys[o].second] == current_[before + newKeys[n].second]) {
+            if (oldQuads_[oldKeys[o].second] == newQuads_[newKeys[n].second]) {
                 partner[newKeys[n].second] = oldKeys[o].second;
             }
             ++o;
@@ -232,18 +387,38 @@ void FrameDamage::findChanges() {
     for (std::size_t n = runEnds.empty() ? kNone : runEnds.back(); n != kNone; n = previous[n]) {
         newStays[n] = true;
         oldStays[partner[n]] = true;
-        addContentDamage(last_[before + partner[n]], current_[before + n]);
+        const Quad& before = oldQuads_[partner[n]];
+        addContentDamage(before.batch->textureContent, *newQuads_[n].batch, newQuads_[n].corners);
     }
     for (std::size_t i = 0; i < oldCount; ++i) {
         if (!oldStays[i]) {
-            addDamage(last_[before + i].box);
+            addDamage(oldQuads_[i].box);
         }
     }
     for (std::size_t i = 0; i < newCount; ++i) {
         if (!newStays[i]) {
-            addDamage(current_[before + i].box);
+            addDamage(newQuads_[i].box);
         }
     }
+}
+
+void FrameDamage::keepVertices(const std::vector<Batcher::Vertex>& now, std::size_t before,
+                               std::size_t after) {
+    const auto start = static_cast<std::ptrdiff_t>(before * kCorners);
+    const auto tail = static_cast<std::ptrdiff_t>(after * kCorners);
+    const auto oldSize = static_cast<std::ptrdiff_t>(lastVertices_.size());
+    const auto newSize = static_cast<std::ptrdiff_t>(now.size());
+    // The run at the end moves to its new place, and what lies before it is copied.
+    if (newSize > oldSize) {
+        lastVertices_.resize(now.size());
+        std::copy_backward(lastVertices_.begin() + oldSize - tail, lastVertices_.begin() + oldSize,
+                           lastVertices_.end());
+    } else if (newSize < oldSize) {
+        std::copy(lastVertices_.begin() + oldSize - tail, lastVertices_.end(),
+                  lastVertices_.begin() + newSize - tail);
+        lastVertices_.resize(now.size());
+    }
+    std::copy(now.begin() + start, now.end() - tail, lastVertices_.begin() + start);
 }
 
 void FrameDamage::addDamage(Box box) {

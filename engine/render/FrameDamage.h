@@ -52,43 +52,83 @@ private:
         PixelRect toRect() const { return {x0, y0, {x1 - x0, y1 - y0}}; }
     };
 
-    /// All that decides which pixels a quad touches, and how. Two quads are equal if they differ
-    /// at most in what their texture holds, which is compared apart.
-    struct Quad {
-        std::array<Batcher::Vertex, 4> corners;
+    /// All that the quads of a batch share and that decides how they are drawn: its texture and
+    /// what the texture holds, its shader and the shader's uniforms, and its blend.
+    struct BatchState {
         const Texture* texture = nullptr; ///< Alive only while its pass is.
         std::uint64_t textureContent = 0;
         const ShaderProgram* program = nullptr; ///< Null for the standard one.
         std::uint64_t uniforms = 0;
         Blend blend = Blend::Normal;
-        /// A hash of the texture, shader, uniforms and blend, which its batch shares. The corners
-        /// are folded in only for quads that are paired up by sorting, since most quads of a pass
-        /// lie in the unchanged runs at either end and are compared directly.
-        std::uint64_t batchKey = 0;
-        Box box;
+        /// A hash of the texture, shader, uniforms and blend, from which a quad's key starts.
+        std::uint64_t key = 0;
+        std::size_t firstQuad = 0;
+        std::size_t end = 0; ///< Just past its last quad.
+        Box bounds;          ///< Of its quads' boxes.
 
-        /// A hash of all of the above but the content and the box.
-        std::uint64_t key() const;
+        /// Whether quads with the same corners in the two batches cover the same pixels in the
+        /// same way, but for what the textures hold, which is compared apart.
+        bool drawsAlike(const BatchState& other) const {
+            return key == other.key && texture == other.texture && program == other.program &&
+                   uniforms == other.uniforms && blend == other.blend;
+        }
+    };
+
+    /// A quad of the part of a pass that differs from the last one, where quads are paired up by
+    /// sorting. Its corners lie in the pass's vertices, or in the copy kept of the last ones.
+    struct Quad {
+        const Batcher::Vertex* corners = nullptr;
+        const BatchState* batch = nullptr;
+        std::uint64_t key = 0; ///< A hash of the batch's key and the corners.
+        Box box;
 
         bool operator==(const Quad& other) const;
     };
 
-    void record(const Batcher& pass);
-    /// The pixels round the corners, which are in the view's units, `toPixels` of a pixel each.
-    Box boxAround(const std::array<Vec2, 4>& corners, Vec2 toPixels) const;
-    /// Adds where the texture of an unmoved quad changed.
-    void addContentDamage(const Quad& before, const Quad& now);
-    /// Adds the boxes of the quads of the last and of this pass that have no unchanged partner.
-    void findChanges();
+    /// The batches of the pass, with what their textures hold and their uniforms as they are now.
+    void recordBatches(const Batcher& pass);
+    /// The least box that holds the boxes of the batch's quads.
+    Box boundsOf(const BatchState& batch) const;
+    /// The pixels round a quad's corners.
+    Box boxAround(const Batcher::Vertex* quad) const;
+    /// The pixels round the corners, which are in the view's units.
+    Box boxAround(const std::array<Vec2, 4>& corners) const;
+    /// Adds where the texture of an unmoved quad changed, `now` being its corners in this pass.
+    void addContentDamage(std::uint64_t contentBefore, const BatchState& batch,
+                          const Batcher::Vertex* now);
+    /// How many quads at the start of both passes are the same, adding where their textures
+    /// changed. No more than `most`.
+    std::size_t sameAtTheStart(const Batcher::Vertex* now, std::size_t most);
+    /// The same for the end of both passes, from the last quad back.
+    std::size_t sameAtTheEnd(const Batcher::Vertex* now, std::size_t nowQuads, std::size_t most);
+    /// The quads of the pass from `first` up to `end`, in order, with their boxes.
+    void collectQuads(const Batcher::Vertex* vertices, const std::vector<BatchState>& batches,
+                      std::size_t first, std::size_t end, std::vector<Quad>& quads) const;
+    /// Adds the damage between this pass and the last, and gives each quad of this pass its box.
+    void findChanges(const std::vector<Batcher::Vertex>& now);
+    /// Adds the boxes of the quads between the unchanged runs that have no unchanged partner.
+    void pairUp(std::size_t oldCount, std::size_t newCount);
+    /// Keeps the vertices of this pass for the next comparison, of which only those between the
+    /// first `before` and the last `after` quads differ from the ones kept.
+    void keepVertices(const std::vector<Batcher::Vertex>& now, std::size_t before,
+                      std::size_t after);
     void addDamage(Box box);
     void mergeCheapestPair();
 
     PixelSize frameSize_;
     Vec2 viewSize_;
-    std::vector<Quad> last_;
-    std::vector<Quad> current_;
+    Vec2 toPixels_; ///< Pixels to a unit of the view.
+    // This pass and the last one. Quads that the two share at their start and end keep the boxes
+    // worked out when they came, and the last pass's vertices are copied only where they changed.
+    std::vector<BatchState> batches_;
+    std::vector<BatchState> lastBatches_;
+    std::vector<Box> boxes_;
+    std::vector<Box> lastBoxes_;
+    std::vector<Batcher::Vertex> lastVertices_;
     std::vector<Box> damage_;
     // Kept between passes so that a pass allocates nothing once the quads' count has settled.
+    std::vector<Quad> oldQuads_;
+    std::vector<Quad> newQuads_;
     std::vector<std::pair<std::uint64_t, std::size_t>> oldKeys_;
     std::vector<std::pair<std::uint64_t, std::size_t>> newKeys_;
     std::vector<std::size_t> partner_;

@@ -90,7 +90,11 @@ void Node::setZ(int z) {
 Transform Node::transform() const {
     const Vec2 pivot = anchor_ * size_;
     const Vec2 pivotPlace = positionOf_ == PositionOf::Anchor ? position_ : position_ + pivot;
-    return Transform::placing(pivotPlace, rotation_, scale_, pivot);
+    if (rotation_ != turnedBy_) {
+        turn_ = Transform::Turn::of(rotation_);
+        turnedBy_ = rotation_;
+    }
+    return Transform::placing(pivotPlace, turn_, scale_, pivot);
 }
 
 Transform Node::worldTransform() const {

@@ -160,6 +160,10 @@ private:
     Vec2 anchor_{0.5f, 0.5f};
     Vec2 size_;
     float rotation_ = 0;
+    // The sine and cosine of the last rotation that the transform was made with, which seldom
+    // changes while the nodes are drawn every frame.
+    mutable float turnedBy_ = 0;
+    mutable Transform::Turn turn_;
 
     bool visible_ = true;
     int opacity_ = kOpaque;

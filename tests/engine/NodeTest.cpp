@@ -25,6 +25,11 @@ TEST_F(NodeTest, LayersScaleAboutTheCentreAndSpritesTurnClockwise) {
     block->setRotation(90);
     EXPECT_THAT(block->toWorld({50, 100}), IsNear(Vec2{410, 512}, 0.001));
     EXPECT_THAT(block->toLocal({410, 512}), IsNear(Vec2{50, 100}, 0.001));
+    // It turns again each time its rotation changes, back to none at all.
+    block->setRotation(-90);
+    EXPECT_THAT(block->toWorld({50, 100}), IsNear(Vec2{210, 512}, 0.001));
+    block->setRotation(0);
+    EXPECT_THAT(block->toWorld({50, 100}), IsNear(Vec2{310, 562}, 0.001));
 }
 
 TEST_F(NodeTest, AFlipTurnsOnlyThePictureButANegativeScaleTurnsTheChildrenToo) {

@@ -50,6 +50,65 @@ TEST_F(RenderTest, AStripFadesBetweenItsCornersOverWhatLiesUnderIt) {
     EXPECT_LE(difference(drawnAt({500, 500}), kRed), 8);
 }
 
+TEST_F(RenderTest, AKeptFrameMissesNoChangeInALongRunOfPiecesOfOnePicture) {
+    // Four dozen pieces of one picture make one long batch, under a piece of another picture,
+    // while pieces of a third come and go before them, so that the run moves along the pass.
+    const PicturePtr red = blockOf(kRed, {30, 30});
+    std::vector<Sprite*> run;
+    for (int i = 0; i < 48; ++i) {
+        run.push_back(stage->add(Sprite::create(red)));
+        run.back()->setPosition(PixelSize{80 + i % 12 * 50, 300 + i / 12 * 50}.toVec2());
+    }
+    Sprite* top = stage->add(Sprite::create(blockOf(kBlue, {20, 20})), 1);
+    top->setPosition({300, 400});
+    const PicturePtr green = blockOf(kGreen, {40, 40});
+    std::vector<Sprite*> under;
+    const auto moved = [](Sprite* piece, Vec2 by) { piece->setPosition(piece->position() + by); };
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a piece in the middle of the run moves",
+         [&] {
+             moved(run[21], {3, 2});
+         }},
+        {"a piece near the end of the run moves",
+         [&] {
+             moved(run[46], {-2, 3});
+         }},
+        {"a piece comes before the run, under it",
+         [&] {
+             under.push_back(stage->add(Sprite::create(green), -1));
+             under.back()->setPosition(run[under.size() * 5]->position());
+         }},
+        {"the piece over the run moves",
+         [&] {
+             moved(top, {7, 5});
+         }},
+        {"the first piece of the run takes another colour",
+         [&] {
+             run[0]->setTint({90, 90, 90});
+         }},
+        {"the last piece of the run moves",
+         [&] {
+             moved(run[47], {4, -3});
+         }},
+        {"the first piece before the run goes",
+         [&] {
+             under.front()->removeFromParent();
+             under.erase(under.begin());
+         }},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [change, make] : changes) {
+            make();
+            const Image kept = game->screenshot();
+            renderer().setTracksDamage(false);
+            const Image whole = game->screenshot();
+            renderer().setTracksDamage(true);
+            EXPECT_EQ(changedShare(kept, whole), 0) << change << ", round " << round + 1;
+        }
+    }
+}
+
 TEST_F(RenderTest, TheEraseBlendWearsARenderTextureAway) {
     addBlock(kBlue, {300, 700});
     RenderTexture* cover = stage->add(RenderTexture::create());
@@ -151,6 +210,33 @@ TEST_F(RenderTest, ParticlesStayWhereTheyWereBornAndAFinishedEmitterRests) {
     game->wait(1.1);
     EXPECT_EQ(emitter->particleCount(), 0U);
     EXPECT_TRUE(emitter->timers().empty());
+}
+
+TEST_F(RenderTest, AParticleBornJustOutOfViewShowsWhatReachesIntoIt) {
+    // Each is 300 units across where it shows, its middle 120 units beyond an edge of the view.
+    struct Case {
+        const char* what;
+        Vec2 place;  ///< Of its emitter, in the window.
+        float scale; ///< Of the emitter's parent.
+        Vec2 seen;   ///< Just inside the edge.
+    };
+    for (const auto& [what, place, scale, seen] :
+         {Case{"left of the view", {-120, 500}, 1, {5, 500}},
+          Case{"below the view, in a parent that makes it larger", {300, -120}, 3, {300, 5}},
+          Case{"right of the view", {888, 700}, 1, {763, 700}}}) {
+        const auto parent = std::make_shared<Node>();
+        parent->setScale(scale);
+        ParticleSystem* emitter = parent->add(
+            std::make_shared<ParticleSystem>(ParticleDefinition{.texture = "White_Dot.png",
+                                                                .emissionRate = 60,
+                                                                .lifespan = {1, 0},
+                                                                .startSize = {300 / scale, 0}}));
+        emitter->setPosition(place / scale);
+        stage->add(parent);
+        game->wait(0.2);
+        EXPECT_NE(drawnAt(seen), kBlack) << what;
+        parent->removeFromParent();
+    }
 }
 
 TEST_F(RenderTest, AFinishedEmitterLeavesItsParentOnlyIfToldTo) {

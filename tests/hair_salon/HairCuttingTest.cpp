@@ -544,6 +544,24 @@ TEST_F(HairCutting, ALockCutToAStubIsDrawnAsATuftNotAsABlockAsWideAsTheLock) {
             EXPECT_GT(static_cast<float>(widths.size()), 0.8f * reach) << what;
             EXPECT_LT(static_cast<float>(widths.size()), reach + 3) << what;
             widest.push_back(std::ranges::max(widths));
+
+            // Down its middle its light changes gently from row to row: squeezed into a stub, a
+            // ringlet's coils were a stack of stripes (21 levels a row on average).
+            const auto lightnessAt = [&](float y) {
+                double sum = 0;
+                for (float x = top.x - 6; x <= top.x + 6; ++x) {
+                    const Pixel p = pixelAt(shot, {x, y});
+                    sum += 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+                }
+                return sum / 13;
+            };
+            const auto rows = static_cast<float>(widths.size());
+            double change = 0;
+            int steps = 0;
+            for (float y = top.y - 0.2f * rows; y > top.y - 0.8f * rows; --y, ++steps) {
+                change += std::abs(lightnessAt(y) - lightnessAt(y - 1));
+            }
+            EXPECT_LT(change / steps, 12) << what;
         }
         // Cut to the razor's shortest, it is a small tuft, and not the whole width of the lock for
         // as long as its length, which stood as a square block: as wide as the whole lock, and as
