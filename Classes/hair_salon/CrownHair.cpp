@@ -69,8 +69,10 @@ constexpr float kTwinLength = 6;
 /// whole piece; in between its piece shrinks towards its root.
 constexpr float kStub = 0.15f;
 constexpr float kWhole = 0.4f;
-/// A lock cut shorter than this share of it has its piece lie low over her cropped hair, this
-/// much of its length, so that where the hair was taken it thins out into the crop.
+/// Where fewer than this share of the roots beside it have a piece left, a lock cut shorter than
+/// this share of it has its piece lie low over her cropped hair, this much of its length, so that
+/// where the hair was taken it thins out into the crop.
+constexpr float kThinned = 0.75f;
 constexpr float kLow = 0.6f;
 constexpr float kLying = 0.5f;
 /// Pieces whose tops lie closer than this along the outline are beside each other. One whose
@@ -167,16 +169,17 @@ template <class Piece> float fromParting(const Piece& piece) {
 /// What of a piece's lock changed, and what of the piece is to be worked out again, when the
 /// crown is laid.
 enum Due : std::uint16_t {
-    kCut = 1,       ///< Its lock's length, width or visibility.
-    kTurned = 2,    ///< Which way its lock points.
-    kTinted = 4,    ///< Its lock's colour.
-    kFaded = 8,     ///< Its lock's opacity.
-    kDeeper = 16,   ///< Its lock's depth.
-    kShown = 32,    ///< Whether it shows.
-    kSized = 64,    ///< How large it is drawn.
-    kRedrawn = 128, ///< What its twins look at: its colour, size or picture.
-    kTwinned = 256, ///< Whether a twin stands for it.
-    kPlaced = 512,  ///< Its quads.
+    kCut = 1,        ///< Its lock's length, width or visibility.
+    kTurned = 2,     ///< Which way its lock points.
+    kTinted = 4,     ///< Its lock's colour.
+    kFaded = 8,      ///< Its lock's opacity.
+    kDeeper = 16,    ///< Its lock's depth.
+    kShown = 32,     ///< Whether it shows.
+    kSized = 64,     ///< How large it is drawn.
+    kRedrawn = 128,  ///< What its twins look at: its colour, size or picture.
+    kTwinned = 256,  ///< Whether a twin stands for it.
+    kPlaced = 512,   ///< Its quads.
+    kLowered = 1024, ///< Whether it lies low.
     kAll = 0xffff,
 };
 
@@ -344,9 +347,17 @@ bool CrownHair::isShown(std::size_t i) const {
            });
 }
 
-bool CrownHair::liesLow(const Piece& piece) {
+bool CrownHair::isCutShort(const Piece& piece) {
     return !isSideways(piece.outwards) && piece.grown > 0 &&
            piece.lock->length() / piece.grown < kLow;
+}
+
+bool CrownHair::liesLow(std::size_t i) const {
+    const auto& around = pieces_[i].around;
+    const auto left = std::ranges::count_if(around, [&](const auto& mates) {
+        return std::ranges::any_of(mates, [&](std::size_t j) { return own_[j] > 0; });
+    });
+    return short_[i] && static_cast<float>(left) < kThinned * static_cast<float>(around.size());
 }
 
 bool CrownHair::leavesOutwards(const Piece& piece) {
@@ -480,6 +491,7 @@ void CrownHair::lay(bool afresh) const {
     const std::size_t count = pieces_.size();
     own_.resize(count);
     outwards_.resize(count);
+    short_.resize(count);
     low_.resize(count);
     shown_.resize(count);
     sizes_.resize(count);
@@ -498,15 +510,26 @@ void CrownHair::lay(bool afresh) const {
                 due_[j] |= kShown;
             }
         }
+        if ((due & kCut) != 0) {
+            const float own = sizeOf(piece);
+            const bool cutShort = isCutShort(piece);
+            if (afresh || own != own_[i] || cutShort != short_[i]) {
+                due_[i] |= kLowered;
+            }
+            if (afresh || own != own_[i]) {
+                // Where the pieces round it are gone, the hair there is thinned.
+                for (const std::size_t j : piece.besideOf) {
+                    due_[j] |= kLowered | kSized;
+                }
+                due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
+            }
+            own_[i] = own;
+            short_[i] = cutShort;
+        }
         if ((due & (kCut | kTurned)) != 0) {
-            const bool cut = (due & kCut) != 0;
-            const float own = cut ? sizeOf(piece) : own_[i];
-            const bool low = cut ? liesLow(piece) : low_[i];
             const bool outwards = leavesOutwards(piece);
-            if (afresh || own != own_[i] || outwards != outwards_[i] || low != low_[i]) {
-                own_[i] = own;
+            if (afresh || outwards != outwards_[i]) {
                 outwards_[i] = outwards;
-                low_[i] = low;
                 due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
                 for (const std::size_t j : piece.besideOf) {
                     due_[j] |= kSized;
@@ -521,6 +544,18 @@ void CrownHair::lay(bool afresh) const {
         }
         if ((due & kFaded) != 0) {
             due_[i] |= kPlaced;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((due_[i] & kLowered) != 0) {
+            const bool low = liesLow(i);
+            if (afresh || low != low_[i]) {
+                low_[i] = low;
+                due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
+                for (const std::size_t j : pieces_[i].besideOf) {
+                    due_[j] |= kSized;
+                }
+            }
         }
     }
     for (std::size_t i = 0; i < count; ++i) {

@@ -110,8 +110,12 @@ private:
     bool isShown(std::size_t piece) const;
     /// Whether its lock points out from her head, so that it carries on past the outline.
     static bool leavesOutwards(const Piece& piece);
-    /// Whether its lock is cut so short that its piece lies low over her cropped hair.
-    static bool liesLow(const Piece& piece);
+    /// Whether its lock is cut so short that its piece lies low over her cropped hair, where
+    /// the hair round it is thinned.
+    static bool isCutShort(const Piece& piece);
+    /// Whether its lock is cut short and fewer than three in four of the roots beside it have a
+    /// piece left.
+    bool liesLow(std::size_t piece) const;
     /// Its quads, drawn as `as` says.
     Laid place(const Piece& piece, Vec2 size, DrawnAs as) const;
 
@@ -124,10 +128,11 @@ private:
     mutable Parts parting_;
     mutable Parts open_;
     /// For each piece, worked out when the crown is laid: its size by its own lock, whether its
-    /// lock leaves her head, whether it lies low, whether it shows, how large it is drawn, whether
-    /// a twin stands for it and with which picture it is drawn, and its quads.
+    /// lock leaves her head, whether it is cut short and lies low, whether it shows, how large it
+    /// is drawn, whether a twin stands for it and with which picture it is drawn, and its quads.
     mutable std::vector<float> own_;
     mutable std::vector<bool> outwards_;
+    mutable std::vector<bool> short_;
     mutable std::vector<bool> low_;
     mutable std::vector<bool> shown_;
     mutable std::vector<Vec2> sizes_;

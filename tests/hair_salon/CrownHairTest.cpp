@@ -2,6 +2,7 @@
 
 #include "hair_salon/CrownHair.h"
 #include "hair_salon/DefaultHairstyle.h"
+#include "hair_salon/FaceParts.h"
 #include "hair_salon/SalonDepth.h"
 
 #include <functional>
@@ -143,6 +144,49 @@ TEST_F(CrownHair, DownTheColumnsAtHerTemplesItHasNoRings) {
     EXPECT_LT(rings(game->screenshot(), 182), 1) << "rings down the hair after the dryer";
 }
 
+TEST_F(CrownHair, AtRestHerHairPartsInOneInkedLineWithNoArchesBesideIt) {
+    // Under the top of her hair beside the parting: the hair parts in one dark line, and the
+    // pieces on each side carry the outline on without the arch of one showing inside the crown.
+    const Image shot = game->screenshot();
+    const auto lightnessAt = [&](float x, float y) {
+        const Pixel p = pixelAt(shot, onScreen({x, y}));
+        return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+    };
+    const float parting = kHerParting / POSX;
+    int arches = 0;
+    int all = 0;
+    int parted = 0;
+    int rows = 0;
+    for (float x = parting - 41; x <= parting + 41; ++x) {
+        float top = 960;
+        while (top > 860 && !isBrown(pixelAt(shot, onScreen({x, top})))) {
+            --top;
+        }
+        ASSERT_GT(top, 860) << "no hair at " << x;
+        // Below its inked outline.
+        for (float y = top - 5; y > top - 26; --y) {
+            if (std::abs(x - parting) > 2) {
+                float around = 0;
+                for (float dy = -5; dy <= 5; ++dy) {
+                    around += lightnessAt(x, y + dy) / 11;
+                }
+                arches += lightnessAt(x, y) < around - 18 ? 1 : 0;
+                ++all;
+            } else if (x == parting) {
+                float line = 255;
+                for (float dx = -2; dx <= 2; ++dx) {
+                    line = std::min(line, lightnessAt(x + dx, y));
+                }
+                const float beside = (lightnessAt(x - 10, y) + lightnessAt(x + 10, y)) / 2;
+                parted += line < beside - 15 ? 1 : 0;
+                ++rows;
+            }
+        }
+    }
+    EXPECT_LT(static_cast<double>(arches) / all, 0.01) << "arches inside her crown by the parting";
+    EXPECT_GT(static_cast<double>(parted) / rows, 0.9) << "no clear line where her hair parts";
+}
+
 TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     // Purple over the locks of her right side only: the crown over them turns purple and the
     // crown on her left, like her cropped hair, stays brown.
@@ -242,8 +286,8 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
     HairStrand& top = *nearest({330, 862});
     HairStrand& side = *nearest({560, 700});
     // The locks just to her left of `top` over the top of her head: cut to stubs, they leave its
-    // piece with none beside it on that side, which brings it down, though its own lock is as it
-    // was.
+    // piece with none beside it on that side, and the hair round it thinned, which brings it
+    // down, though its own lock is as it was.
     std::vector<HairStrand*> besideTop;
     for (HairStrand* lock : front) {
         const Vec2 apart = (lock->position() - top.position()) / layout(1, 1);
@@ -277,14 +321,29 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
         {"turn", [&] { top.setRotation(20); }},
         {"blown further", [&] { top.setRotation(40); }},
         {"opacity", [&] { top.setOpacity(90); }},
+        {"the locks beside one cut part way",
+         [&] {
+             for (HairStrand* lock : besideTop) {
+                 lock->setLength(grown(lock) * 0.3f);
+             }
+         }},
         {"the locks beside one cut",
          [&] {
              for (HairStrand* lock : besideTop) {
                  lock->setLength(grown(lock) * 0.1f);
              }
          }},
+        {"hung down", [&] { top.setRotation(180); }},
+        {"cut short where the hair round it is thinned",
+         [&] { top.setLength(grown(&top) * 0.5f); }},
         {"one beside it grown again",
          [&] { besideTop.front()->setLength(grown(besideTop.front())); }},
+        {"all beside it grown again",
+         [&] {
+             for (HairStrand* lock : besideTop) {
+                 lock->setLength(grown(lock));
+             }
+         }},
         {"trimmed", [&] { top.trimToStubble(); }},
         {"shaved", [&] { side.setVisible(false); }},
         {"two from one root alike but for their colour",
