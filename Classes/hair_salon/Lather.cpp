@@ -31,9 +31,9 @@ constexpr Vec2 kFaceRadii{150, 115};
 /// A drop a little above her brows still hangs over them.
 constexpr Rect kOverHerBrows{kHerBrows.origin, kHerBrows.size + layout(0, 10)};
 
-/// Her forehead and temples, from the top of her eyes up, and her ears: where her cropped hair
-/// ends, her skin begins.
-constexpr Rect kAboveHerEyes{layout(200, 574), layout(370, 340)};
+/// Her forehead and temples, from the top of her eyes up, as wide as her face: where her cropped
+/// hair ends, her skin begins. Beside her face the locks hang over her ears and the sky.
+constexpr Rect kAboveHerEyes{layout(227, 574), layout(314, 340)};
 /// The cropped hair is drawn at least this opaque where it covers her head; towards her hairline it
 /// thins to nothing.
 constexpr std::uint8_t kCovering = 150;
