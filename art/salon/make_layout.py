@@ -57,11 +57,12 @@ SWEEPING = (3, 1)
 # Where the parting meets her forehead a few locks that hang straight cover it, so that her fringe keeps no notch.
 PARTING_LOCKS = (-6, 4, 14)
 # A soft curl shorter than this squeezes its waves into a folded knot wherever it shows: alone at her temple it did,
-# at rest and worse once combed down. So it grows from the very root of a straight lock of the fringe that leans its
-# way, is drawn over it and is at least this much longer: the two turn together under the dryer and the comb, and the
-# curl stays hidden under it. Each keeps its place in the fringe, so that the other locks' roots do not shift.
-SHORTEST_CURL = 0.4
-COVERED_BY = 0.1
+# at rest and worse once combed down, and among the straight locks at the end of her fringe it stood out as a flame.
+# So it grows from the very root of a straight lock that leans its way, is drawn over it and is at least this much
+# longer: the two turn together under the dryer and the comb, and the curl stays hidden under it. Each keeps its place
+# in the fringe, so that the other locks' roots do not shift.
+SHORTEST_CURL = 0.5
+COVERED_BY = 0.05
 # A soft curl shorter still has a box so small that the colour's strokes passed over it there, under its lock: it kept
 # its old colour, to show once the dryer or the comb moved the lock off it. So it keeps its own place at the end of
 # the fringe, raised this far above the dome, where the crown still covers it and a stroke across the top of her
@@ -179,17 +180,20 @@ def side_roots(strands):
     return placed
 
 
-def curl_roots(curls, fringe, placed):
+def curl_roots(curls, fringe, side_locks, placed):
     """Each curl takes the root of one of the straight locks drawn after it that lean within a few degrees of it, the
-    longest of those that cover fewest so far. The last drawn have the fewest to choose from and choose first. The
-    locks that sweep out from the parting cover none: there a curl shows past them once combed."""
+    longest of those that cover fewest so far: one of the fringe's, or if none of those is long enough, one at the
+    side of her head. The last drawn have the fewest to choose from and choose first. The locks that sweep out from
+    the parting cover none: there a curl shows past them once combed."""
     placed = dict(placed)
     sweeping = [s for side, count in zip((-1, 1), SWEEPING)
                 for s in sweeping_locks([s for s in fringe if (s.lean < 0) == (side < 0)], count)]
     covering = {}
     for curl in sorted(curls, key=lambda s: -s.index):
-        over = [s for s in fringe if s.style == "Untouched" and s.index > curl.index and abs(s.lean - curl.lean) < 6
-                and s.length >= curl.length + COVERED_BY and s not in sweeping]
+        def covers(lock):
+            return (lock.style == "Untouched" and lock.index > curl.index and abs(lock.lean - curl.lean) < 6
+                    and lock.length >= curl.length + COVERED_BY and lock not in sweeping)
+        over = [s for s in fringe if covers(s)] or [s for s in side_locks if covers(s)]
         cover = min(over, key=lambda s: (covering.get(s.index, 0), -s.length, s.index))
         covering[cover.index] = covering.get(cover.index, 0) + 1
         placed[curl.index] = placed[cover.index]
@@ -206,11 +210,12 @@ def front_roots(strands):
     placed = temple_roots(fringe)
     placed.update(parting_roots(fringe, placed))
     placed.update(crown_roots([s for s in fringe if s.index not in placed]))
+    side = [s for s in strands if s.length > LONGEST_FRINGE]
+    placed.update(side_roots(side))
     curls = [s for s in strands if s.crumples]
     slots = placed
-    placed = curl_roots(curls, fringe, slots)
+    placed = curl_roots(curls, fringe, side, slots)
     placed.update(short_curl_roots([s for s in curls if s.length < SHORT_CURL], slots))
-    placed.update(side_roots([s for s in strands if s.length > LONGEST_FRINGE]))
     return [placed[s.index] for s in strands]
 
 

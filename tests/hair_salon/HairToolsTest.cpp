@@ -561,6 +561,32 @@ TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
     EXPECT_LT(shown(), kSlivers) << "combed";
 }
 
+TEST_F(HairTools, AtTheEndsOfHerFringeNoCurlStandsOutAmongItsStraightLocks) {
+    // Her fringe is mostly straight, with a few soft curls among its locks. Shorter than about
+    // half her length a soft curl squeezes its waves into a blade, which showed as a flame among
+    // the straight locks where her fringe meets her side hair: grown from a straight lock's root
+    // and drawn under it, it hides. Taking away every curl of the fringe may change only slivers
+    // at the edges of the locks over them.
+    std::vector<HairStrand*> curls;
+    for (HairStrand* strand : hair().FrontHair()) {
+        if (strand->pictureName() == "HV_Soft_Curl_Hair_1.png" && strand->length() < 0.53f * POSY) {
+            curls.push_back(strand);
+        }
+    }
+    ASSERT_EQ(curls.size(), 8u);
+    const Image withCurls = game->screenshot();
+    for (HairStrand* curl : curls) {
+        curl->setVisible(false);
+    }
+    const Image without = game->screenshot();
+    // Down each temple, from her crown to below her brows. Before, the flames
+    // changed 5.4% of her left one.
+    for (const Vec2 corner : {Vec2{196, 640}, Vec2{482, 640}}) {
+        EXPECT_LT(changedShare(withCurls, without, {onScreen(corner), {90, 200}}), 0.03)
+            << corner.x;
+    }
+}
+
 TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
     constexpr const char* kSpray = "HV_Panel_Shower_Spray.png";
     EXPECT_TRUE(shows(*game, kSpray));
