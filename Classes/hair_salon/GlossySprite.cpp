@@ -93,13 +93,13 @@ Color GlossySprite::bodyOf(Color tint) {
         channel *= lift;
     }
     // A pure, bright one a little deeper and softer, as dyed hair is and paint is not; yellows and
-    // oranges keep their glow, which would turn olive, and a bright orange deepened as much as the
-    // others would look like the dark copper beside it.
+    // oranges are not deepened: they keep their glow, which would turn olive, and a bright orange
+    // deepened would look like the dark orange and the copper beside it.
     const float top = strongest * lift;
     const float purity =
         (top - std::ranges::min(body)) / top * (1 - std::min(body[0], body[1]) / top);
     const bool warm = body[0] >= body[1] && body[1] >= body[2] && body[1] > 0.3f * body[0];
-    const float deeper = std::min(1.0f, (1 - (warm ? 0.08f : 0.26f) * purity) / top);
+    const float deeper = std::min(1.0f, (1 - (warm ? 0.0f : 0.26f) * purity) / top);
     const float grey = deeper * (0.3f * body[0] + 0.59f * body[1] + 0.11f * body[2]);
     const auto channel = [&](float value) {
         const float softened = value * deeper + (grey - value * deeper) * 0.12f * purity;
@@ -190,11 +190,15 @@ QuadStyle GlossySprite::glossStyle() const {
 void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {
     // Her head lies where this pass draws the salon, which is where this sprite's parent is: on the
     // screen, or in a capture of another size and place.
-    const Transform local = this->transform();
-    const Vec2 centre = transform.apply(local.unapply(kRingCentre));
-    const Vec2 corner = transform.apply(local.unapply(kRingCentre + kRingRadii));
-    if (!std::isnan(centre.x)) {
-        headInView = {.centre = centre, .radii = corner - centre, .viewSize = batcher.viewSize()};
+    if (marksHerHead_) {
+        const Transform local = this->transform();
+        const Vec2 centre = transform.apply(local.unapply(kRingCentre));
+        const Vec2 corner = transform.apply(local.unapply(kRingCentre + kRingRadii));
+        if (std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(corner.x) &&
+            std::isfinite(corner.y)) {
+            headInView = {
+                .centre = centre, .radii = corner - centre, .viewSize = batcher.viewSize()};
+        }
     }
     const QuadStyle style = glossStyle();
     if (inkBlocks_.empty()) {

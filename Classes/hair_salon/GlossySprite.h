@@ -26,9 +26,13 @@ public:
     /// a large picture with a hole, as her hair round her face is. An image of another size undoes
     /// it.
     void drawOnlyTheInkOf(const Image& image);
+    /// From now on tells the material, each time it is drawn, where her head lies in the pass. One
+    /// sprite does, her cropped hair, which is drawn in every pass of the salon and as it stands:
+    /// a sprite drawn turned about itself, as a sparkle is, would move the light on all her hair.
+    void marksWhereHerHeadIs() { marksHerHead_ = true; }
 
 protected:
-    /// Also tells the material where her head lies in the pass: the salon's space is its parent's.
+    /// If it marks where her head is, also tells the material: the salon's space is its parent's.
     void draw(Batcher& batcher, const Transform& transform) const override;
     /// How its picture is drawn now: in the gloss material, with the body colour of its tint.
     QuadStyle glossStyle() const;
@@ -44,6 +48,7 @@ private:
     std::vector<PixelRect> inkBlocks_;
     /// The same blocks cut from the loaded picture, placed as in the whole.
     mutable std::vector<Picture> pieces_;
+    bool marksHerHead_ = false;
 };
 
 /// For a passing sprite, a sparkle or a clipping: fades it out and then removes it.

@@ -34,6 +34,7 @@ Hair::Hair(Node& salon)
     crop_->setPosition(kCropCentre);
     crop_->setScale(layout(1, 1));
     crop_->setTint(HairColourPalette.front());
+    crop_->marksWhereHerHeadIs();
     // Most of its box is the hole for her face, which would cost shading every frame for nothing.
     std::string fault;
     if (const auto image = Image::decodePng(assets().read(kCroppedHair).value_or(""), fault)) {

@@ -133,5 +133,28 @@ TEST_F(HairLight, ACaptureShowsTheLightWhereTheScreenDoes) {
     EXPECT_LT(farthestApart(), 6) << "blown up";
 }
 
+TEST_F(HairLight, ASparkleOfDyeLeavesTheLightOnHerHairWhereItWas) {
+    // Each dab of dye leaves sparkles drawn turned about themselves, in the material her hair is
+    // drawn with. Her own colour, from the first bottle, changes nothing but adds the sparkles.
+    turnPages(4);
+    const Image before = game->screenshot();
+    hold({290, 760}, {360, 760});
+    ASSERT_TRUE(shows(*game, "HV_HairParticleImage.png"));
+    const Image dabbed = game->screenshot();
+    lift();
+    // The top of her head, where the light on her hair lies, above the dabs and the bottle in her
+    // hand.
+    int changed = 0;
+    int looked = 0;
+    for (float y = 805; y < 900; y += 2) {
+        for (float x = 200; x < 580; x += 2) {
+            const Vec2 at = onScreen({x, y});
+            changed += difference(pixelAt(dabbed, at), pixelAt(before, at)) > 8 ? 1 : 0;
+            ++looked;
+        }
+    }
+    EXPECT_EQ(changed, 0) << "of " << looked;
+}
+
 } // namespace
 } // namespace velvetine
