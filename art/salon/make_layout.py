@@ -71,14 +71,21 @@ SHORT_CURL = 0.25
 CURL_RAISED = 10
 # The fringe's roots run from temple to temple.
 CROWN_SPAN = (248, 526)
-# At each temple a few short locks that hang nearly straight grow beside the fringe, down to about where her brows
-# end, so that no bare patch of her head shows between the fringe and the long locks.
+# At each temple a few short locks grow beside the fringe, down to about where her brows end, so that no bare patch
+# of her head shows between the fringe and the long locks. Those on her left hang nearly straight. On her right, the
+# wider side of her fringe, they lean out as her side hair does, so that they fall with it: hanging straight, their
+# tips made a second row under the fringe's, and the fringe's ends bunched over them.
 TEMPLES = ((230, 244), (538, 524))  # From outermost to innermost.
 TEMPLE_LOCKS = 3
+TEMPLE_LEANS = ((-26, -18), (0, 6))  # The leans, in degrees, of the locks that may grow there.
+# Each reaches down at least this far, so that a child's stroke across her temple meets it.
+TEMPLE_ENDS = 672
 
 # The long locks grow from the sides of her head, from her temples down to the tops of her ears: far enough out that,
-# hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529).
-SIDE_X = (208, 560)
+# hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529). On
+# her right they grow a little further in, so that those that hang straight cover her temple beside her eye, under
+# the temple locks that lean out over them.
+SIDE_X = (213, 560)
 SIDE_SPAN = (646, 754)
 
 # The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
@@ -131,15 +138,19 @@ def lowest_root(x):
 
 
 def temple_roots(strands):
-    """The shortest of those that hang nearly straight, shortest outermost."""
+    """For each place, outermost first, the shortest of those that lean its side's way and reach down to about where
+    her brows end from there."""
     placed = {}
-    for side, (outer, inner) in enumerate(TEMPLES):
-        # Each leans, if at all, away from her face.
-        outwards = (lambda lean: -6 < lean <= 0) if side == 0 else (lambda lean: 0 <= lean < 6)
-        group = sorted((s for s in strands if outwards(s.lean)), key=lambda s: (s.length, s.index))[:TEMPLE_LOCKS]
-        for i, strand in enumerate(group):
-            x = outer + (inner - outer) * i / (len(group) - 1)
-            placed[strand.index] = np.array([x, min(dome(x), WET_ENDS + strand.length * REACH)])
+    for (outer, inner), (least, most) in zip(TEMPLES, TEMPLE_LEANS):
+        group = sorted((s for s in strands if least <= s.lean <= most), key=lambda s: (s.length, s.index))
+        for i in range(TEMPLE_LOCKS):
+            x = outer + (inner - outer) * i / (TEMPLE_LOCKS - 1)
+            for strand in group:
+                root = np.array([x, min(dome(x), WET_ENDS + strand.length * REACH)])
+                if (root + strand.span)[1] <= TEMPLE_ENDS:
+                    placed[strand.index] = root
+                    group.remove(strand)
+                    break
     return placed
 
 

@@ -587,6 +587,21 @@ TEST_F(HairTools, AtTheEndsOfHerFringeNoCurlStandsOutAmongItsStraightLocks) {
     }
 }
 
+TEST_F(HairTools, BesideHerRightEyeNoRowOfTipsHangsUnderHerFringe) {
+    // At her right temple the short locks beside the fringe hung straight down, their tips a row
+    // under the fringe's ends, between them and her eye: leaning out with her side hair, they end
+    // over it. Where each lock ends is the tip of its own straight picture, as the game lays it.
+    const Rect besideHerEye{{200, 630}, {56, 70}};
+    std::string tips;
+    for (const HairStrand* lock : hair().FrontHair()) {
+        const Vec2 tip = screenLayer().toLocal(lock->toWorld({lock->size().x / 2, lock->size().y}));
+        if (besideHerEye.contains(tip)) {
+            tips += formatted(" (%.0f, %.0f)", tip.x, tip.y);
+        }
+    }
+    EXPECT_EQ(tips, "");
+}
+
 TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
     constexpr const char* kSpray = "HV_Panel_Shower_Spray.png";
     EXPECT_TRUE(shows(*game, kSpray));
