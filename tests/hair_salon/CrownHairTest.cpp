@@ -345,7 +345,7 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
              }
          }},
         {"trimmed", [&] { top.trimToStubble(); }},
-        {"shaved", [&] { side.setVisible(false); }},
+        {"shaved", [&] { besideTop.back()->setVisible(false); }},
         {"two from one root alike but for their colour",
          [&] {
              earlier->setLength(later->length());
