@@ -695,14 +695,15 @@ TEST_F(HairTools, AboveHerEyesADropShowsOnlyWhereItLiesWhollyOnHerHair) {
     EXPECT_EQ(onSkin, 0);
     EXPECT_GT(onHair, 500) << "the drops on her hair still show";
 
-    // One drop at rest: on her crown it shows; on her forehead, or so close above her hairline that
-    // its foot is on her skin, it does not.
+    // One drop at rest: on her crown, or beside her face on the locks over her ears, it shows; on
+    // her forehead, or so close above her hairline that its foot is on her skin, it does not.
     Node& drop = *drops.at(0);
     drop.stopAllActions();
     drop.setScale(0.9f * POSAVG);
     const std::pair<Vec2, bool> places[] = {
         {layout(384, 830), true},  {layout(300, 800), true},  {layout(384, 725), false},
         {layout(330, 716), false}, {layout(400, 764), false}, {layout(268, 692), false},
+        {layout(210, 610), true},  {layout(558, 610), true},
     };
     for (const auto& [at, shows] : places) {
         drop.setPosition(at);
