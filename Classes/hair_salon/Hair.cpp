@@ -9,9 +9,14 @@
 #include "hair_salon/SalonDepth.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velvetine {
 namespace {
+
+/// The cropped hair is drawn at least this opaque where it covers her head; towards her hairline it
+/// thins to nothing.
+constexpr std::uint8_t kCovering = 150;
 
 /// One puff from here stacks the front strands so that the higher ones lie over the lower.
 constexpr Vec2 kAboveHerHead = layout(283, 1003);
@@ -27,6 +32,26 @@ std::vector<std::string> Hair::pictures() {
     return names;
 }
 
+CroppedHairCover::CroppedHairCover(const Image& picture) : size_(picture.size()) {
+    covered_.resize(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height));
+    for (int y = 0; y < size_.height; ++y) {
+        for (int x = 0; x < size_.width; ++x) {
+            covered_[static_cast<std::size_t>(y * size_.width + x)] =
+                picture.at(x, y).a >= kCovering;
+        }
+    }
+}
+
+bool CroppedHairCover::covers(Vec2 point) const {
+    // The picture is drawn at its own size, about its centre.
+    const Vec2 fromTopLeft =
+        Vec2{1, -1} * (point - Hair::kCropCentre) / layout(1, 1) + size_.toVec2() / 2;
+    const auto x = static_cast<int>(std::floor(fromTopLeft.x));
+    const auto y = static_cast<int>(std::floor(fromTopLeft.y));
+    return x >= 0 && y >= 0 && x < size_.width && y < size_.height &&
+           covered_[static_cast<std::size_t>(y * size_.width + x)];
+}
+
 Hair::Hair(Node& salon)
     // Over her face and under every front strand: all are drawn after it.
     : crop_(salon.add(std::make_shared<GlossySprite>(textures().load(kCroppedHair)),
@@ -39,6 +64,7 @@ Hair::Hair(Node& salon)
     std::string fault;
     if (const auto image = Image::decodePng(assets().read(kCroppedHair).value_or(""), fault)) {
         crop_->drawOnlyTheInkOf(*image);
+        cover_ = CroppedHairCover(*image);
     }
     const auto grow = [&](HairStrand::Side side, Vec2 root, int z) {
         strands_.push_back(salon.add(std::make_shared<HairStrand>(side, root), z));

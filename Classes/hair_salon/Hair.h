@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "hair_salon/HairSalonViewConfig.h"
 #include "hair_salon/HairStrand.h"
 
@@ -8,6 +9,22 @@
 #include <vector>
 
 namespace velvetine {
+
+/// Where her cropped hair covers her head, read from its picture: where it is drawn thick, not
+/// where it thins along her hairline and her skin shows through. Made of no picture, it covers
+/// nothing.
+class CroppedHairCover {
+public:
+    CroppedHairCover() = default;
+    explicit CroppedHairCover(const Image& picture);
+    /// Whether it covers a point of the salon's layer.
+    bool covers(Vec2 point) const;
+
+private:
+    PixelSize size_;
+    /// Pixel by pixel, from the picture's top left corner.
+    std::vector<bool> covered_;
+};
 
 /// The girl's strands, added to the salon's layer in the default hairstyle.
 class Hair {
@@ -20,6 +37,9 @@ public:
     static constexpr Vec2 kCropCentre = layout(384, 722);
 
     explicit Hair(Node& salon);
+
+    /// Where her cropped hair covers her head.
+    const CroppedHairCover& cover() const { return cover_; }
 
     /// The front strands, then the back ones.
     std::span<HairStrand* const> all() const { return strands_; }
@@ -66,6 +86,7 @@ private:
 
     /// Her own hair, cropped short: the head of hair that shows where the locks are moved aside.
     GlossySprite* crop_;
+    CroppedHairCover cover_;
     std::vector<HairStrand*> strands_;
     int frontHairCount = HairSalonViewConfig::totalFrontHair();
     int backHairCount = HairSalonViewConfig::totalBackHair();

@@ -50,8 +50,8 @@ private:
     SalonPanel panel_{*this};
     SalonFace face_{*this};
     SalonHint hint_{*this};
-    Lather lather_{*this};
     Hair hair_{*this};
+    Lather lather_{*this, hair_.cover()};
     Hairdresser hairdresser_{*this, hair_, lather_};
     SalonSounds sounds_{timers()};
     Sprite* homeButton_ = nullptr;

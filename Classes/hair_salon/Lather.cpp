@@ -1,10 +1,7 @@
 #include "hair_salon/Lather.h"
 
-#include "engine/files/Assets.h"
-#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "hair_salon/FaceParts.h"
-#include "hair_salon/Hair.h"
 #include "hair_salon/SalonDepth.h"
 #include "hair_salon/Scattered.h"
 
@@ -34,9 +31,6 @@ constexpr Rect kOverHerBrows{kHerBrows.origin, kHerBrows.size + layout(0, 10)};
 /// Her forehead and temples, from the top of her eyes up, as wide as her face: where her cropped
 /// hair ends, her skin begins. Beside her face the locks hang over her ears and the sky.
 constexpr Rect kAboveHerEyes{layout(227, 574), layout(314, 340)};
-/// The cropped hair is drawn at least this opaque where it covers her head; towards her hairline it
-/// thins to nothing.
-constexpr std::uint8_t kCovering = 150;
 
 bool isOnHerFace(Vec2 point) {
     const Vec2 off = (point - kFaceMiddle) / kFaceRadii;
@@ -98,34 +92,8 @@ void wipe(Node& batch, const Rect& area) {
 
 } // namespace
 
-CroppedHairCover::CroppedHairCover() {
-    std::string fault;
-    const auto image = Image::decodePng(assets().read(Hair::kCroppedHair).value_or(""), fault);
-    if (!image) {
-        return;
-    }
-    size_ = image->size();
-    covered_.resize(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height));
-    for (int y = 0; y < size_.height; ++y) {
-        for (int x = 0; x < size_.width; ++x) {
-            covered_[static_cast<std::size_t>(y * size_.width + x)] =
-                image->at(x, y).a >= kCovering;
-        }
-    }
-}
-
-bool CroppedHairCover::covers(Vec2 point) const {
-    // The picture is drawn at its own size, about its centre.
-    const Vec2 fromTopLeft =
-        Vec2{1, -1} * (point - Hair::kCropCentre) / layout(1, 1) + size_.toVec2() / 2;
-    const auto x = static_cast<int>(std::floor(fromTopLeft.x));
-    const auto y = static_cast<int>(std::floor(fromTopLeft.y));
-    return x >= 0 && y >= 0 && x < size_.width && y < size_.height &&
-           covered_[static_cast<std::size_t>(y * size_.width + x)];
-}
-
-Lather::Lather(Node& salon)
-    : dropBatch(salon.add(SpriteBatchNode::create(kDrop), SalonDepth::kDrops)),
+Lather::Lather(Node& salon, const CroppedHairCover& cover)
+    : cover_(cover), dropBatch(salon.add(SpriteBatchNode::create(kDrop), SalonDepth::kDrops)),
       bubbleBatch(salon.add(SpriteBatchNode::create(kBubble), SalonDepth::kBubbles)) {}
 
 void Lather::addBubble(Vec2 place) {
