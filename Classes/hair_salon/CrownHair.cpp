@@ -501,6 +501,12 @@ void CrownHair::lay(bool afresh) const {
     // Whether the pieces at a lock's root show, one of which stands for the rest, goes by their
     // lengths and depths; the size of the pieces beside it, by its own size and the way it
     // points; its twins, by its colour; and its quads, by all of these.
+    const auto resized = [&](std::size_t i) {
+        due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
+        for (const std::size_t j : pieces_[i].besideOf) {
+            due_[j] |= kSized;
+        }
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const Piece& piece = pieces_[i];
         const std::uint16_t due = due_[i];
@@ -518,10 +524,10 @@ void CrownHair::lay(bool afresh) const {
             }
             if (afresh || own != own_[i]) {
                 // Where the pieces round it are gone, the hair there is thinned.
+                resized(i);
                 for (const std::size_t j : piece.besideOf) {
-                    due_[j] |= kLowered | kSized;
+                    due_[j] |= kLowered;
                 }
-                due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
             }
             own_[i] = own;
             short_[i] = cutShort;
@@ -530,10 +536,7 @@ void CrownHair::lay(bool afresh) const {
             const bool outwards = leavesOutwards(piece);
             if (afresh || outwards != outwards_[i]) {
                 outwards_[i] = outwards;
-                due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
-                for (const std::size_t j : piece.besideOf) {
-                    due_[j] |= kSized;
-                }
+                resized(i);
             } else if ((due & kTurned) != 0 && as_[i] == DrawnAs::Open) {
                 // A blown lock's piece is laid along it.
                 due_[i] |= kPlaced;
@@ -551,10 +554,7 @@ void CrownHair::lay(bool afresh) const {
             const bool low = liesLow(i);
             if (afresh || low != low_[i]) {
                 low_[i] = low;
-                due_[i] |= kSized | kRedrawn | kTwinned | kPlaced;
-                for (const std::size_t j : pieces_[i].besideOf) {
-                    due_[j] |= kSized;
-                }
+                resized(i);
             }
         }
     }
