@@ -345,7 +345,7 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
              }
          }},
         {"trimmed", [&] { top.trimToStubble(); }},
-        {"shaved", [&] { besideTop.back()->setVisible(false); }},
+        {"shaved", [&] { besideTop.front()->setVisible(false); }},
         {"two from one root alike but for their colour",
          [&] {
              earlier->setLength(later->length());
