@@ -14,10 +14,15 @@ namespace velvetine {
 namespace {
 
 /// Every lock's picture has its tip within its top quarter. Its root end is the rows just above the
-/// root, over which the lock fades into her cropped hair. What lies under the root is drawn at the
-/// lock's own scale, as a whole lock is, so that the outline of her crown stays as it was.
+/// root, over which the lock fades into her cropped hair: the picture fades in over its lowest 18
+/// rows of these, and the strip fades in again over all of them, corner by corner, so that the lock
+/// comes out of her hair gently and reaches its full strength gently. Either fade alone starts and
+/// stops at once, and where many locks start side by side, as down her temples, the few rows of
+/// each that show at all add up to a hard edge across them. It takes this long along a lock, in the
+/// salon's units, unless the lock is too short for it.
 constexpr float kTipShare = 0.25f;
-constexpr float kRootFadeRows = 18;
+constexpr float kRootFadeRows = 30;
+constexpr float kRootFade = 28;
 /// However short a lock is, its root end takes no more of it than this share, and its tip no more
 /// than the other, so that some body is left between them. The tip may take more of a stub, which
 /// would otherwise end round, than of a lock as long as her fringe, whose tips must still meet
@@ -88,6 +93,16 @@ constexpr float kSetOffStep = 20;
 constexpr int kCurveChecks = 24;
 
 constexpr Vec2 kDown{0, -1};
+
+/// Locks whose roots lie side by side start as much as this far apart along them, in the salon's
+/// units, the rest under her cropped hair, so that their root ends do not line up.
+constexpr float kTuck = 6;
+
+/// A share between 0 and 1 that comes of a place, with no pattern that the eye would see.
+float spreadOf(Vec2 place) {
+    const float wave = std::sin(place.x * 12.9898f + place.y * 78.233f) * 43758.5453f;
+    return std::isfinite(wave) ? wave - std::floor(wave) : 0.0f;
+}
 
 /// Which way the picture's own x axis runs across a path that heads this way.
 constexpr Vec2 acrossOf(Vec2 heading) {
@@ -183,7 +198,7 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float tipShare = std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness);
     // The end that a short lock shows is opaque to its lowest row, so it fades in over more.
     const float fade =
-        std::min(fadeRows * placement.fullLength,
+        std::min(kRootFade * placement.fullLength,
                  std::lerp(kMostForRoot, kMostForTheRootOfAShortLock, leftOut) * length_);
     // With no body left, the tip takes all that the root end does not.
     const float tip = bodyRows > 0 ? std::min(tipRows * placement.fullLength, tipShare * length_)
@@ -208,10 +223,11 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     // And it is narrower, most of all at its end, so that a stub is a tuft and not a block.
     rootNarrowing_ = std::lerp(1.0f, kNarrowestRootOfAStub, leftOut);
     endNarrowing_ = std::lerp(1.0f, kNarrowestEndOfAStub, leftOut);
-    // The picture fades in over the rows above the root; rows further up, which it shows as the
-    // root end of a short lock, are faded in as they are drawn, by as much as they are opaque.
-    rootOpacity_ = static_cast<int>(
-        std::lround(kOpaque * (1 - std::clamp((startRow_ - rootRow) / kRootFadeRows, 0.0f, 1.0f))));
+    // The first row drawn, where its root end starts from nothing: a little way along, by as
+    // much as its root end can spare.
+    const float tuck = kTuck * spreadOf(placement.root) * fade / kRootFade;
+    fadeFrom_ = std::clamp(std::max({startRow_, picture.ink.bottom(), rowAt(tuck)}), startRow_,
+                           rootFadeTop_);
 
     pivotX_ = picture.size.x / 2;
     bodyHalfWidth_ = std::max(pivotX_ - picture.ink.left(), picture.ink.right() - pivotX_) *
@@ -458,11 +474,8 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
                        std::vector<Batcher::Edge>& strip) const {
     strip.clear();
     const Rect& ink = picture.ink;
-    fromRow = std::max(fromRow, ink.bottom());
-    // Nothing of a short lock's picture under the end that it shows lies behind its root.
-    if (startRow_ > rootRow_) {
-        fromRow = std::max(fromRow, startRow_);
-    }
+    // Nothing under the root is drawn: the lock starts there, from nothing.
+    fromRow = std::max({fromRow, ink.bottom(), fadeFrom_});
     toRow = std::min(toRow, ink.top());
     if (toRow <= fromRow) {
         return;
@@ -527,6 +540,12 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     fadeInAtTheRoot(strip);
 }
 
+float LockShape::upTheRootEnd(float row) const {
+    return rootFadeTop_ > fadeFrom_
+               ? std::clamp((row - fadeFrom_) / (rootFadeTop_ - fadeFrom_), 0.0f, 1.0f)
+               : 1.0f;
+}
+
 float LockShape::narrowingAt(float row) const {
     if (endNarrowing_ >= 1 || !(length_ > 0)) {
         return 1;
@@ -536,16 +555,12 @@ float LockShape::narrowingAt(float row) const {
 }
 
 void LockShape::fadeInAtTheRoot(std::span<Batcher::Edge> strip) const {
-    if (rootOpacity_ >= kOpaque) {
-        return;
-    }
     for (Batcher::Edge& edge : strip) {
         const float row = edge[0].ofPicture.y;
         if (row < rootFadeTop_) {
-            const float up = std::clamp((row - startRow_) / (rootFadeTop_ - startRow_), 0.0f, 1.0f);
+            const int opacity = static_cast<int>(std::lround(kOpaque * upTheRootEnd(row)));
             for (Batcher::Corner& corner : edge) {
-                corner.opacity = static_cast<int>(std::lround(
-                    std::lerp(static_cast<float>(rootOpacity_), static_cast<float>(kOpaque), up)));
+                corner.opacity = opacity;
             }
         }
     }

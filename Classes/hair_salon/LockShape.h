@@ -89,9 +89,11 @@ private:
     /// The first point along the straight path where the lock would cover her eyes or brows, if
     /// any.
     float firstCoveringPoint() const;
+    /// How far up its root end a row lies, from 0 where it starts to 1 where it is whole.
+    float upTheRootEnd(float row) const;
     /// How much narrower than its picture a row of a short lock is drawn.
     float narrowingAt(float row) const;
-    /// Fades in the root end of a short lock, which its picture draws opaque.
+    /// Fades in the root end of every lock, corner by corner, over the fade of its picture.
     void fadeInAtTheRoot(std::span<Batcher::Edge> strip) const;
     /// The soft shadow of short hair that stubble is drawn as: two strips side by side, `strip`
     /// holding the first and then the second.
@@ -118,8 +120,8 @@ private:
     /// locks.
     float bodyFrom_ = 0;
     float leftOut_ = 0;
-    /// How opaque the row drawn at the root is drawn.
-    int rootOpacity_ = kOpaque;
+    /// The first row drawn, at the root.
+    float fadeFrom_ = 0;
     /// How much narrower than its picture a short lock is drawn at its root and at its end.
     float rootNarrowing_ = 1;
     float endNarrowing_ = 1;
