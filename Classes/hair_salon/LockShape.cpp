@@ -28,6 +28,7 @@ constexpr float kRootFade = 28;
 /// would otherwise end round, than of a lock as long as her fringe, whose tips must still meet
 /// over her forehead. A lock this long or shorter is a stub, and one twice as long is not.
 constexpr float kMostForRoot = 0.15f;
+constexpr float kMostForTheRootOfACurl = 0.3f;
 constexpr float kMostForTip = 0.33f;
 constexpr float kMostForATipOfAStub = 0.6f;
 constexpr float kStub = 50;
@@ -196,10 +197,13 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float tipRows = height - tipBottom_;
     const float stubbiness = std::clamp(2 - length_ / kStub, 0.0f, 1.0f);
     const float tipShare = std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness);
-    // The end that a short lock shows is opaque to its lowest row, so it fades in over more.
+    // The end that a short lock shows is opaque to its lowest row, so it fades in over more. So
+    // does a curl, whose waves or coils cut across by the start of its strip stand as a shelf.
     const float fade =
         std::min(kRootFade * placement.fullLength,
-                 std::lerp(kMostForRoot, kMostForTheRootOfAShortLock, leftOut) * length_);
+                 std::lerp(placement.straight ? kMostForRoot : kMostForTheRootOfACurl,
+                           kMostForTheRootOfAShortLock, leftOut) *
+                     length_);
     // With no body left, the tip takes all that the root end does not.
     const float tip = bodyRows > 0 ? std::min(tipRows * placement.fullLength, tipShare * length_)
                                    : length_ - fade;

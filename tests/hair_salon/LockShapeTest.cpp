@@ -49,12 +49,19 @@ TEST_F(LockShapeLook, DownHerTemplesHerLocksComeOutOfHerHairWithNoEdgeAcrossThem
     const Vec2 root = onScreen(lowest->position());
     const float middle = onScreen((lowest->position() + highest->position()) / 2).y;
 
-    for (const HairStyle style : {HairStyle::Straight, HairStyle::Curl}) {
+    // At full length, and ringlets cut short, whose coils cut across where they start stood as a
+    // shelf.
+    struct Case {
+        HairStyle style;
+        float length;
+    };
+    for (const auto [style, length] :
+         {Case{HairStyle::Straight, 1}, Case{HairStyle::Curl, 1}, Case{HairStyle::Curl, 0.3f}}) {
         const auto shotIn = [&](Color colour) {
             for (HairStrand* lock : column) {
                 lock->setVisible(true);
                 lock->showStyle(style);
-                lock->setLength(POSY);
+                lock->setLength(length * POSY);
                 // Blown out from her head, as the dryer held beside her face blows them.
                 lock->pointAwayFrom(lock->position() - Vec2{100, 0});
                 lock->setTint(colour);
@@ -86,8 +93,8 @@ TEST_F(LockShapeLook, DownHerTemplesHerLocksComeOutOfHerHairWithNoEdgeAcrossThem
         // Nothing shows right at the roots, and they come out of her hair over several pixels, not
         // all at once, as they did when they showed at the roots and were whole two pixels out.
         // They are whole long before their bodies end.
-        const std::string what =
-            formatted("style %d: from %d to %d pixels out", static_cast<int>(style), from, to);
+        const std::string what = formatted("style %d, length %.1f: from %d to %d pixels out",
+                                           static_cast<int>(style), length, from, to);
         EXPECT_GE(from, 2) << what;
         EXPECT_GE(to - from, 5) << what;
         EXPECT_LE(to, 30) << what;
