@@ -2,8 +2,6 @@
 
 #include "engine/render/Renderer.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,26 +15,36 @@ namespace {
 // saturated alike. Colours are premultiplied, and so is the picture.
 //
 // The sheen belongs to her head, not to each lock, so that a hundred locks side by side read as
-// one head of hair however the tools lay them: u_head takes a pixel of the pass to a place on her
-// head, on which a soft ring of light lies round her crown (the unit circle), and a fainter one
-// further out for hair blown up, both over the top of her head and brighter to the upper left.
-// Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark colour takes
-// more of either than a pale one, which has little room to be lighter; how dark it is goes by its
-// green, which makes most of its lightness. It runs for every pixel of every lock, so it is kept as
-// short as this.
+// one head of hair however the tools lay them: each corner of a lock is placed on her head, on
+// which a soft ring of light lies round her crown (the unit circle), and a fainter one further out
+// for hair blown up, both over the top of her head and brighter to the upper left. Hair low inside
+// the ring, at the ends of her fringe, lies in a little shade. A dark colour takes more of either
+// than a pale one, which has little room to be lighter; how dark it is goes by its green, which
+// makes most of its lightness. The pixel shader runs for every pixel of every lock, so all that
+// goes evenly over a quad is worked out at its corners: where it lies on her head, how far it faces
+// the light and how dark its colour is.
+constexpr std::string_view kGlossCorner = R"(
+uniform vec4 u_head; // the ring's centre in view units, and one over its radii
+varying vec4 v_light;
+void corner() {
+    vec2 head = (a_position - u_head.xy) * u_head.zw;
+    float dark = clamp(2.9 * a_color.a - 3.2 * a_color.g, 0.0, 1.0);
+    v_light = vec4(head, 2.0 * head.y - 0.9 - 0.3 * head.x, dark);
+}
+)";
+
 constexpr std::string_view kGlossShader = R"(
-uniform mat3 u_head;
+varying vec4 v_light;
 const float kTone = 0.70;
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
     float shade = min(texel.g * (1.0 / kTone), texel.a);
     float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
-    vec2 head = gl_FragCoord.xy * vec2(u_head[0][0], u_head[1][1]) + u_head[2].xy;
-    float reach = dot(head, head);
+    float reach = dot(v_light.xy, v_light.xy);
     float near = max(1.0 - 4.0 * (reach - 1.0) * (reach - 1.0), 0.0);
     float far = max(1.0 - 0.7 * (reach - 3.1) * (reach - 3.1), 0.0);
-    float over = clamp(2.0 * head.y - 0.9 - 0.3 * head.x, 0.0, 1.0);
-    float dark = clamp(2.9 * v_color.a - 3.2 * v_color.g, 0.0, 1.0);
+    float over = clamp(v_light.z, 0.0, 1.0);
+    float dark = v_light.w;
     float sheen = (near * near + 0.5 * far * far) * over * (shade - lift) * dark;
     float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
     vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.03 * sheen)) +
@@ -50,34 +58,21 @@ void main() {
 constexpr Vec2 kRingCentre = layout(392, 620);
 constexpr Vec2 kRingRadii = layout(205, 195);
 
-/// Where her head lies in the pass being drawn: the ring's centre and its radii, in view units. She
+/// Where her head lies in the pass being drawn, in view units: the ring's centre and its radii. She
 /// stands upright in every pass, so the ring is never turned.
 struct HeadInView {
     Vec2 centre;
     Vec2 radii;
-    Vec2 viewSize;
 };
-HeadInView headInView{kRingCentre, kRingRadii, kWindowSize};
-
-/// The map from a pixel of the bound viewport to a place on her head, as a matrix that scales and
-/// moves, column by column.
-std::array<float, 9> pixelsToHead() {
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    const HeadInView& head = headInView;
-    // A pixel lies at (pixel - origin) * viewSize / size in view units.
-    const Vec2 size{static_cast<float>(std::max(viewport[2], 1)),
-                    static_cast<float>(std::max(viewport[3], 1))};
-    const Vec2 origin{static_cast<float>(viewport[0]), static_cast<float>(viewport[1])};
-    const Vec2 scale = head.viewSize / size / head.radii;
-    const Vec2 offset = (head.centre + origin * head.viewSize / size) / head.radii;
-    return {scale.x, 0, 0, 0, scale.y, 0, -offset.x, -offset.y, 1};
-}
+HeadInView headInView{kRingCentre, kRingRadii};
 
 /// They all share one material, and so one draw call.
 Material& gloss() {
     static Material material{.setUniforms = [](const ShaderProgram& program) {
-        program.setMatrix3("u_head", pixelsToHead().data());
+        const HeadInView& head = headInView;
+        const std::array<float, 4> values{head.centre.x, head.centre.y, 1 / head.radii.x,
+                                          1 / head.radii.y};
+        program.setVector4("u_head", values.data());
     }};
     return material;
 }
@@ -114,7 +109,7 @@ const Material* GlossySprite::glossMaterial() {
 
 GlossySprite::GlossySprite(PicturePtr picture) : Sprite(std::move(picture)) {
     // The program of the renderer that draws it now.
-    gloss().program = &renderer().program("gloss_program", kGlossShader);
+    gloss().program = &renderer().program("gloss_program", kGlossShader, kGlossCorner);
     setMaterial(&gloss());
 }
 
@@ -196,8 +191,7 @@ void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {
         const Vec2 corner = transform.apply(local.unapply(kRingCentre + kRingRadii));
         if (std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(corner.x) &&
             std::isfinite(corner.y)) {
-            headInView = {
-                .centre = centre, .radii = corner - centre, .viewSize = batcher.viewSize()};
+            headInView = {.centre = centre, .radii = corner - centre};
         }
     }
     const QuadStyle style = glossStyle();

@@ -81,8 +81,9 @@ Renderer::~Renderer() {
     deleteKeptFrame();
 }
 
-const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource) {
-    return programs_.try_emplace(name, fragmentSource).first->second;
+const ShaderProgram& Renderer::program(const std::string& name, std::string_view fragmentSource,
+                                       std::string_view cornerSource) {
+    return programs_.try_emplace(name, fragmentSource, cornerSource).first->second;
 }
 
 void Renderer::clear(const RenderTarget& target, Pixel color) {

@@ -41,8 +41,10 @@ public:
     /// the one that it drew in. Call it once the textures have been made again.
     void remakeForNewContext();
 
-    /// The program of that name, built from `fragmentSource` the first time it is asked for.
-    const ShaderProgram& program(const std::string& name, std::string_view fragmentSource);
+    /// The program of that name, built from `fragmentSource` and `cornerSource` (see
+    /// ShaderProgram) the first time it is asked for.
+    const ShaderProgram& program(const std::string& name, std::string_view fragmentSource,
+                                 std::string_view cornerSource = {});
 
     /// Fills the target's whole framebuffer.
     static void clear(const RenderTarget& target, Pixel color);

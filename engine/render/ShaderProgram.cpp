@@ -11,18 +11,21 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kVertexSource = R"(
+constexpr std::string_view kVertexPreamble = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
 uniform vec2 u_viewSize;
 varying vec2 v_texCoord;
 varying vec4 v_color;
+)";
 
+constexpr std::string_view kVertexMain = R"(
 void main() {
     gl_Position = vec4(a_position / u_viewSize * 2.0 - 1.0, 0.0, 1.0);
     v_texCoord = a_texCoord;
     v_color = a_color;
+    corner();
 }
 )";
 
@@ -81,8 +84,11 @@ void attach(GLuint program, GLenum kind, std::string_view source) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(std::string_view fragmentSource)
-    : fragmentSource_(std::string(kFragmentPreamble).append(fragmentSource)) {
+ShaderProgram::ShaderProgram(std::string_view fragmentSource, std::string_view cornerSource)
+    : fragmentSource_(std::string(kFragmentPreamble).append(fragmentSource)),
+      vertexSource_(std::string(kVertexPreamble)
+                        .append(cornerSource.empty() ? "void corner() {}" : cornerSource)
+                        .append(kVertexMain)) {
     build();
 }
 
@@ -92,7 +98,7 @@ void ShaderProgram::remake() {
 
 void ShaderProgram::build() {
     id_ = glCreateProgram();
-    attach(id_, GL_VERTEX_SHADER, kVertexSource);
+    attach(id_, GL_VERTEX_SHADER, vertexSource_);
     attach(id_, GL_FRAGMENT_SHADER, fragmentSource_);
     glBindAttribLocation(id_, kPosition, "a_position");
     glBindAttribLocation(id_, kTexCoord, "a_texCoord");
@@ -121,6 +127,14 @@ void ShaderProgram::setFloat(const char* uniform, float value) const {
         return;
     }
     glUniform1f(glGetUniformLocation(id_, uniform), value);
+}
+
+void ShaderProgram::setVector4(const char* uniform, const float* values) const {
+    constexpr int kValues = 4;
+    if (fingerprinted(uniform, values, kValues)) {
+        return;
+    }
+    glUniform4fv(glGetUniformLocation(id_, uniform), 1, values);
 }
 
 void ShaderProgram::setMatrix3(const char* uniform, const float* values) const {

@@ -8,17 +8,26 @@
 
 namespace engine {
 
-/// The standard sprite vertex shader linked with a fragment shader, for which these are declared:
+/// The sprite vertex shader linked with a fragment shader, for which these are declared:
 ///
 ///     varying vec2 v_texCoord;
 ///     varying vec4 v_color;          // tint and opacity, premultiplied
 ///     uniform sampler2D u_texture;   // premultiplied
+///
+/// A program may also work out, once a corner rather than once a pixel, what varies evenly over a
+/// quad. Its corner source declares its own uniforms and varyings and defines `void corner()`,
+/// which the vertex shader calls once it has placed the corner. It can read
+///
+///     attribute vec2 a_position;     // in view units, from the lower left corner
+///     attribute vec2 a_texCoord;
+///     attribute vec4 a_color;
+///     uniform vec2 u_viewSize;
 class ShaderProgram {
 public:
     enum Attribute : unsigned { kPosition, kTexCoord, kColor };
 
     /// A program that does not compile is logged, and draws nothing.
-    explicit ShaderProgram(std::string_view fragmentSource);
+    explicit ShaderProgram(std::string_view fragmentSource, std::string_view cornerSource = {});
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
@@ -31,6 +40,7 @@ public:
 
     // For the current program.
     void setFloat(const char* uniform, float value) const;
+    void setVector4(const char* uniform, const float* values) const;
     /// The nine values are handed over as they are, so the shader reads them column by column.
     void setMatrix3(const char* uniform, const float* values) const;
 
@@ -51,6 +61,7 @@ private:
     void build();
 
     std::string fragmentSource_;
+    std::string vertexSource_;
     unsigned id_ = 0;
     int viewSizeLocation_ = -1;
 };

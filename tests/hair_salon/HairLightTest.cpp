@@ -156,5 +156,18 @@ TEST_F(HairLight, ASparkleOfDyeLeavesTheLightOnHerHairWhereItWas) {
     EXPECT_EQ(changed, 0) << "of " << looked;
 }
 
+TEST_F(HairLight, AfterACaptureTheScreenRedrawsNothingThatDidNotChange) {
+    // A capture draws the salon elsewhere, at another size. Her hair's light must not take the
+    // capture for the screen, or the next frames draw her hair again for nothing.
+    game->screenshot();
+    const auto canvas = RenderTexture::create();
+    canvas->paint(screenLayer());
+    const long long before = renderer().pixelsDrawn();
+    for (int frame = 0; frame < 3; ++frame) {
+        game->screenshot();
+    }
+    EXPECT_EQ(renderer().pixelsDrawn(), before);
+}
+
 } // namespace
 } // namespace velvetine
