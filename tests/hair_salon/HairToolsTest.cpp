@@ -19,6 +19,28 @@ constexpr const char* kDrop = "HV_sprywater.png";
 
 class HairTools : public SalonTest {
 protected:
+    /// How many dark lines a row of the screen crosses between two points of the salon: points at
+    /// least `depth` darker than the lightest of their neighbours a few pixels off on each side.
+    static int darkLinesAlong(const Image& shot, float y, float from, float to, float depth) {
+        constexpr int kReach = 4;
+        std::vector<float> row;
+        for (float x = from; x <= to; x += 1) {
+            const Pixel p = pixelAt(shot, onScreen({x, y}));
+            row.push_back(0.3f * p.r + 0.59f * p.g + 0.11f * p.b);
+        }
+        int lines = 0;
+        for (std::size_t i = kReach; i + kReach < row.size(); ++i) {
+            if (row[i] > row[i - 1] || row[i] >= row[i + 1]) {
+                continue;
+            }
+            const float left = *std::max_element(row.begin() + i - kReach, row.begin() + i);
+            const float right =
+                *std::max_element(row.begin() + i + 1, row.begin() + i + kReach + 1);
+            lines += std::min(left, right) - row[i] >= depth ? 1 : 0;
+        }
+        return lines;
+    }
+
     /// The share of the pixels that her eyes and brows colour which the hair hides. It hides the
     /// hair and her eyes and brows to find out.
     double hiddenShareOfHerEyesAndBrows() {
@@ -374,30 +396,8 @@ TEST_F(HairTools, ALockHidesHerEyeWhereverItsBodyCrossesIt) {
 
 TEST_F(HairTools, AtRestHerLocksLieSmoothlyWithFewDarkLinesAcrossThem) {
     // Over a hundred locks overlap on her head. Each brings its edges and strand lines, and if
-    // they are dark, her fringe and the hair down her sides read as wood grain, not as hair. A
-    // dark line is a point at least this much darker than the lightest of its neighbours a few
-    // pixels off on each side.
-    constexpr float kDepth = 16;
-    constexpr int kReach = 4;
+    // they are dark, her fringe and the hair down her sides read as wood grain, not as hair.
     const Image shot = game->screenshot();
-    const auto darkLinesAlong = [&](float y, float from, float to) {
-        std::vector<float> row;
-        for (float x = from; x <= to; x += 1) {
-            const Pixel p = pixelAt(shot, onScreen({x, y}));
-            row.push_back(lightness({p.r, p.g, p.b}));
-        }
-        int lines = 0;
-        for (std::size_t i = kReach; i + kReach < row.size(); ++i) {
-            if (row[i] > row[i - 1] || row[i] >= row[i + 1]) {
-                continue;
-            }
-            const float left = *std::max_element(row.begin() + i - kReach, row.begin() + i);
-            const float right =
-                *std::max_element(row.begin() + i + 1, row.begin() + i + kReach + 1);
-            lines += std::min(left, right) - row[i] >= kDepth ? 1 : 0;
-        }
-        return lines;
-    };
     // Rows across her fringe, between the crown and the ends of its locks, and across the hair
     // down each side of her face, at her cheeks and below her chin. Seen through the old locks,
     // each with a dark edge, a dark band and a dark strand line, they crossed 38 and 28 lines.
@@ -406,15 +406,33 @@ TEST_F(HairTools, AtRestHerLocksLieSmoothlyWithFewDarkLinesAcrossThem) {
     };
     int fringe = 0;
     for (const Row row : {Row{772, 250, 520}, Row{752, 250, 520}}) {
-        fringe += darkLinesAlong(row.y, row.from, row.to);
+        fringe += darkLinesAlong(shot, row.y, row.from, row.to, 16);
     }
     int sides = 0;
     for (const Row row :
          {Row{552, 120, 235}, Row{402, 110, 240}, Row{552, 540, 650}, Row{402, 530, 660}}) {
-        sides += darkLinesAlong(row.y, row.from, row.to);
+        sides += darkLinesAlong(shot, row.y, row.from, row.to, 16);
     }
     EXPECT_LT(fringe, 19);
     EXPECT_LT(sides, 20);
+}
+
+TEST_F(HairTools, DownHerSidesHerHairShowsBroadStrandsRatherThanTheGrainOfEveryLock) {
+    // Each lock is a few broad, soft bands of light and shade with a soft edge: the hair down her
+    // sides, where many lie over one another, is crossed by few clear dark lines, row after row
+    // from her temples to below her chin. Locks with an inked edge on each side, and light and
+    // shade running the same way across each, stacked into planks of wood grain: 3.6 lines every
+    // hundred pixels, where these cross 2.2.
+    const Image shot = game->screenshot();
+    int lines = 0;
+    float across = 0;
+    for (float y = 380; y <= 700; y += 8) {
+        for (const auto& [from, to] : {std::pair{110.0f, 235.0f}, std::pair{535.0f, 660.0f}}) {
+            lines += darkLinesAlong(shot, y, from, to, 12);
+            across += to - from;
+        }
+    }
+    EXPECT_LT(100 * static_cast<float>(lines) / across, 3);
 }
 
 TEST_F(HairTools, SweptAsideAnOiledLockShadesSmoothlyAlongItsCurve) {
