@@ -88,10 +88,10 @@ TEMPLE_LEANS = ((-26, -18), (18, 26))  # The leans, in degrees, of the locks tha
 TEMPLE_ENDS = 672
 
 # The long locks grow from the sides of her head, from her temples down to the tops of her ears: far enough out that,
-# hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529). On
-# her right they grow a little further in, so that those that hang straight cover her temple beside her eye, under
-# the temple locks that lean out over them.
-SIDE_X = (213, 560)
+# hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529), and
+# no further out, so that those that hang straight cover her temple beside her eye, under the temple locks that lean
+# out over them.
+SIDE_X = (213, 554)
 SIDE_SPAN = (646, 754)
 
 # The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
