@@ -21,15 +21,15 @@ namespace {
 // the ring, at the ends of her fringe, lies in a little shade. A dark colour takes more of either
 // than a pale one, which has little room to be lighter; how dark it is goes by its green, which
 // makes most of its lightness. The pixel shader runs for every pixel of every lock, so all that
-// goes evenly over a quad is worked out at its corners: where it lies on her head, how far it faces
-// the light and how dark its colour is.
+// goes evenly over a quad is worked out at its corners: where it lies on her head, and how far it
+// faces the light and how dark its colour is before each is held between 0 and 1, which only a
+// pixel can do, as a lock's colour fades from corner to corner.
 constexpr std::string_view kGlossCorner = R"(
 uniform vec4 u_head; // the ring's centre in view units, and one over its radii
 varying vec4 v_light;
 void corner() {
     vec2 head = (a_position - u_head.xy) * u_head.zw;
-    float dark = clamp(2.9 * a_color.a - 3.2 * a_color.g, 0.0, 1.0);
-    v_light = vec4(head, 2.0 * head.y - 0.9 - 0.3 * head.x, dark);
+    v_light = vec4(head, 2.0 * head.y - 0.9 - 0.3 * head.x, 2.9 * a_color.a - 3.2 * a_color.g);
 }
 )";
 
@@ -44,7 +44,7 @@ void main() {
     float near = max(1.0 - 4.0 * (reach - 1.0) * (reach - 1.0), 0.0);
     float far = max(1.0 - 0.7 * (reach - 3.1) * (reach - 3.1), 0.0);
     float over = clamp(v_light.z, 0.0, 1.0);
-    float dark = v_light.w;
+    float dark = clamp(v_light.w, 0.0, 1.0);
     float sheen = (near * near + 0.5 * far * far) * over * (shade - lift) * dark;
     float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
     vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.03 * sheen)) +
