@@ -98,8 +98,19 @@ std::vector<Vec2> outline() {
     return points;
 }
 
+/// The square of the distance, which orders points as the distance does at a fraction of its cost.
+float distanceSquared(Vec2 a, Vec2 b) {
+    const Vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+/// Whether two points lie closer than `apart`.
+bool closerThan(Vec2 a, Vec2 b, float apart) {
+    return distanceSquared(a, b) < apart * apart;
+}
+
 Vec2 nearestOn(const std::vector<Vec2>& line, Vec2 point) {
-    return *std::ranges::min_element(line, {}, [&](Vec2 p) { return distance(p, point); });
+    return *std::ranges::min_element(line, {}, [&](Vec2 p) { return distanceSquared(p, point); });
 }
 
 /// Where the ray from `root` along `direction` first meets the line; `root` if it never does.
@@ -227,8 +238,8 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     std::ranges::stable_sort(pieces_, {}, &Piece::reach);
     for (Piece& piece : pieces_) {
         for (std::size_t j = 0; j < pieces_.size(); ++j) {
-            if (&pieces_[j] != &piece && distance(pieces_[j].lock->position(),
-                                                  piece.lock->position()) < kSameRoot * units.x) {
+            if (&pieces_[j] != &piece && closerThan(pieces_[j].lock->position(),
+                                                    piece.lock->position(), kSameRoot * units.x)) {
                 piece.rootMates.push_back(j);
             }
         }
@@ -236,13 +247,13 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     for (Piece& piece : pieces_) {
         for (std::size_t j = 0; j < pieces_.size(); ++j) {
             const Vec2 root = pieces_[j].lock->position();
-            if (distance(pieces_[j].edge, piece.edge) >= kBeside ||
-                distance(root, piece.lock->position()) < kSameRoot * units.x) {
+            if (!closerThan(pieces_[j].edge, piece.edge, kBeside) ||
+                closerThan(root, piece.lock->position(), kSameRoot * units.x)) {
                 continue;
             }
             const auto group = std::ranges::find_if(piece.around, [&](const auto& mates) {
-                return distance(pieces_[mates.front()].lock->position(), root) <
-                       kSameRoot * units.x;
+                return closerThan(pieces_[mates.front()].lock->position(), root,
+                                  kSameRoot * units.x);
             });
             if (group == piece.around.end()) {
                 piece.around.push_back({j});
@@ -266,8 +277,8 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         const Piece& piece = pieces_[i];
         for (std::size_t j = 0; j < i; ++j) {
             const Piece& other = pieces_[j];
-            if (distance(other.edge - other.outwards * other.reach,
-                         piece.edge - piece.outwards * piece.reach) < kTwinRoots &&
+            if (closerThan(other.edge - other.outwards * other.reach,
+                           piece.edge - piece.outwards * piece.reach, kTwinRoots) &&
                 std::abs(other.degrees - piece.degrees) < kTwinTurn &&
                 std::abs(length(other) - length(piece)) < kTwinLength &&
                 other.onHerLeft == piece.onHerLeft) {

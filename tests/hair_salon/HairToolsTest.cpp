@@ -620,6 +620,40 @@ TEST_F(HairTools, BesideHerRightEyeNoRowOfTipsHangsUnderHerFringe) {
     EXPECT_EQ(tips, "");
 }
 
+TEST_F(HairTools, AtRestHerFringeEndsOnOneSoftArcAboveHerBrows) {
+    // Across her forehead, between the outer ends of her brows, where each narrow column of the
+    // screen meets the lowest of her locks: her fringe ends in soft points along one arc, not in
+    // teeth of three lengths side by side, and always above her brows.
+    const Image withHair = game->screenshot();
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    const Image bald = game->screenshot();
+    constexpr float kColumn = 4;
+    std::vector<float> ends;
+    for (float x = 270; x < 514; x += kColumn) {
+        float end = std::numeric_limits<float>::quiet_NaN();
+        for (float y = 680; y <= 790 && std::isnan(end); y += 1) {
+            for (float dx = 0; dx < kColumn; ++dx) {
+                const Vec2 at = onScreen({x + dx, y});
+                if (difference(pixelAt(withHair, at), pixelAt(bald, at)) > 24) {
+                    end = y;
+                }
+            }
+        }
+        ASSERT_FALSE(std::isnan(end)) << "no lock over her forehead at " << x;
+        ends.push_back(end);
+    }
+    float steepest = 0;
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        steepest = std::max(steepest, std::abs(ends[i] - ends[i - 1]));
+    }
+    // Neighbouring columns 4 units apart: the fringe of teeth of three lengths jumped by 20
+    // between them.
+    EXPECT_LT(steepest, 14);
+    EXPECT_GT(*std::ranges::min_element(ends), kHerBrows.origin.y + kHerBrows.size.y);
+}
+
 TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
     constexpr const char* kSpray = "HV_Panel_Shower_Spray.png";
     EXPECT_TRUE(shows(*game, kSpray));
@@ -1024,8 +1058,14 @@ TEST_F(HairTools, HerCroppedHairLiesUnderEveryRootAndAllThatTheClippersLeave) {
         return std::pair{bare, sky};
     };
     // However the dryer or the comb turn a lock, its root lies well inside the crop: in a disc
-    // round each one the crop is drawn far from the sky's colour.
+    // round each one the crop is drawn far from the sky's colour. Her head is taken away behind it,
+    // or where the crop's light makes it her skin's colour it would seem not to be there.
+    Node& body = *std::ranges::find(screenLayer().children(), SalonDepth::kFace, &Node::z)
+                      ->get()
+                      ->children()[static_cast<std::size_t>(FacePart::Body)];
+    body.setVisible(false);
     const auto [head, sky] = bareAndSky();
+    body.setVisible(true);
     int least = 255;
     for (const HairStrand* strand : hair().FrontHair()) {
         for (float dy = -6; dy <= 6; dy += 2) {
