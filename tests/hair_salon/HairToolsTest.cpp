@@ -684,21 +684,22 @@ TEST_F(HairTools, DropsThatRunOntoHerFaceAreNotShownThere) {
     const Rect face{onScreen({300, 455}), onScreen({468, 565}) - onScreen({300, 455})};
     const Rect brows{onScreen(kHerBrows.origin),
                      onScreen(kHerBrows.origin + kHerBrows.size) - onScreen(kHerBrows.origin)};
-    const auto shown = spritesOf(*game, kDrop);
-    ASSERT_GT(
-        std::ranges::count_if(shown, [&](const SpriteView& d) { return face.contains(d.at); }), 3);
-
-    // Drops also run down below the tips of her fringe. Three come to rest across her brows, and
-    // one just above them, hanging over them.
+    // Which of the shower's drops run onto her face goes by chance, so four more are laid there,
+    // on her cheeks, her nose and her chin. Three come to rest across her brows, and one just above
+    // them, hanging over them.
+    constexpr std::array kOnHerFace{layout(330, 480), layout(384, 500), layout(440, 520),
+                                    layout(360, 545)};
     const std::vector<Node*> drops = dropNodes();
-    ASSERT_GE(drops.size(), 4U);
-    for (int i = 0; i < 4; ++i) {
-        Node& drop = *drops[static_cast<std::size_t>(i)];
+    ASSERT_GE(drops.size(), 4 + kOnHerFace.size());
+    for (std::size_t i = 0; i < 4 + kOnHerFace.size(); ++i) {
+        Node& drop = *drops[i];
         drop.stopAllActions();
         drop.setVisible(true);
         drop.setScale(POSAVG);
-        drop.setPosition(i < 3 ? kHerBrows.origin + kHerBrows.size * Vec2{0.2f + 0.3f * i, 0.5f}
-                               : kHerBrows.origin + kHerBrows.size * Vec2{0.4f, 1} + layout(0, 6));
+        const float across = 0.2f + 0.3f * static_cast<float>(i);
+        drop.setPosition(i < 3    ? kHerBrows.origin + kHerBrows.size * Vec2{across, 0.5f}
+                         : i == 3 ? kHerBrows.origin + kHerBrows.size * Vec2{0.4f, 1} + layout(0, 6)
+                                  : kOnHerFace[i - 4]);
     }
     const Image wet = game->screenshot();
     for (Node* drop : drops) {
