@@ -586,9 +586,9 @@ void CrownHair::lay(bool afresh) const {
         }
     }
     // On each side the piece nearest the parting shades it, over the rest.
-    besideParting_ = {kNone, kNone};
+    std::array<std::size_t, 2> besideParting{kNone, kNone};
     for (const std::size_t i : nearParting_) {
-        std::size_t& beside = besideParting_[pieces_[i].onHerLeft ? 0 : 1];
+        std::size_t& beside = besideParting[pieces_[i].onHerLeft ? 0 : 1];
         if (shown_[i] && !low_[i] &&
             (beside == kNone || fromParting(pieces_[i]) < fromParting(pieces_[beside]))) {
             beside = i;
@@ -617,7 +617,7 @@ void CrownHair::lay(bool afresh) const {
     // one beside the parting shades it.
     bool moved = afresh;
     for (std::size_t i = 0; i < count; ++i) {
-        const bool parts = std::ranges::find(besideParting_, i) != besideParting_.end();
+        const bool parts = std::ranges::find(besideParting, i) != besideParting.end();
         const DrawnAs as = outwards_[i] ? (drawn_[i] ? DrawnAs::Open : DrawnAs::Nothing)
                            : low_[i]    ? (drawn_[i] ? DrawnAs::Lying : DrawnAs::Nothing)
                            : parts      ? DrawnAs::Parting
@@ -646,7 +646,7 @@ void CrownHair::lay(bool afresh) const {
             }
         }
     }
-    for (const std::size_t i : besideParting_) {
+    for (const std::size_t i : besideParting) {
         if (i != kNone && as_[i] == DrawnAs::Parting) {
             addAll(i);
         }

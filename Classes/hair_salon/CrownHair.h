@@ -139,8 +139,6 @@ private:
     mutable std::vector<bool> drawn_;
     mutable std::vector<DrawnAs> as_;
     mutable std::vector<Laid> laid_;
-    /// On each side, the piece that shades the parting, if any.
-    mutable std::array<std::size_t, 2> besideParting_{};
     /// For each piece while the crown is laid, what of it is to be worked out again.
     mutable std::vector<std::uint16_t> due_;
     /// The look of each piece's lock when the crown was last laid, and the quads it laid, in the
