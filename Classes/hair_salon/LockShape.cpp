@@ -119,8 +119,9 @@ constexpr Rect grown(const Rect& rect, float by) {
     return {rect.origin - Vec2{by, by}, rect.size + Vec2{2 * by, 2 * by}};
 }
 
-/// Whether a segment meets a rectangle, edges included.
-bool meets(Vec2 from, Vec2 to, const Rect& rect) {
+/// How far along a segment, as a share of it, it first meets a rectangle, edges included; nothing
+/// if it never does.
+std::optional<float> meetsFrom(Vec2 from, Vec2 to, const Rect& rect) {
     const Vec2 run = to - from;
     float enters = 0;
     float leaves = 1;
@@ -131,7 +132,7 @@ bool meets(Vec2 from, Vec2 to, const Rect& rect) {
     for (const auto& [towards, room] : sides) {
         if (towards == 0) {
             if (room < 0) {
-                return false;
+                return {};
             }
             continue;
         }
@@ -142,10 +143,15 @@ bool meets(Vec2 from, Vec2 to, const Rect& rect) {
             leaves = std::min(leaves, at);
         }
         if (enters > leaves) {
-            return false;
+            return {};
         }
     }
-    return true;
+    return enters;
+}
+
+/// Whether a segment meets a rectangle, edges included.
+bool meets(Vec2 from, Vec2 to, const Rect& rect) {
+    return meetsFrom(from, to, rect).has_value();
 }
 
 /// Where a picture's ink lies across it, band by band of its rows, measured once from its pixels.
@@ -444,10 +450,14 @@ float LockShape::firstCoveringPoint() const {
     const Vec2 root = key_.placement.root;
     const Vec2 tip = root + heading_ * length_;
     // Its middle line passes them by further than its widest, as most locks do.
-    if (!meets(root, tip, grown(eyes, bodyHalfWidth_)) &&
-        !meets(root, tip, grown(brows, bodyHalfWidth_))) {
+    const std::optional<float> nearEyes = meetsFrom(root, tip, grown(eyes, bodyHalfWidth_));
+    const std::optional<float> nearBrows = meetsFrom(root, tip, grown(brows, bodyHalfWidth_));
+    if (!nearEyes && !nearBrows) {
         return -1;
     }
+    // Nor can it meet them before its middle comes that near: the search starts a step before.
+    const float near = std::min(nearEyes.value_or(1), nearBrows.value_or(1)) * length_;
+    const float firstStep = std::max(std::floor(near / kCheckStep) - 1, 0.0f) * kCheckStep;
     const Vec2 across = acrossOf(heading_);
     // Past the corner of her eyes and brows furthest from the root, no more of it can meet them.
     float furthest = 0;
@@ -459,7 +469,10 @@ float LockShape::firstCoveringPoint() const {
         }
     }
     const float searched = std::min(length_, furthest + bodyHalfWidth_);
-    for (float along = 0;; along = std::min(along + kCheckStep, searched)) {
+    if (firstStep > searched) {
+        return -1;
+    }
+    for (float along = firstStep;; along = std::min(along + kCheckStep, searched)) {
         const Vec2 middle = root + heading_ * along;
         const Vec2 side = across * halfWidthAt(along);
         if (meets(middle - side, middle + side, eyes) ||
