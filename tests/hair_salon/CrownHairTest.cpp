@@ -227,6 +227,38 @@ TEST_F(CrownHair, WithTheLocksBesideThePartingBlownAwayFromItHerHairStillPartsTh
     EXPECT_GT(parted.line, 0.9) << "no clear line where her hair parts";
 }
 
+TEST_F(CrownHair, AtRestHerFringeComesOutOfHerCrownWithNoBandAcrossIt) {
+    // Where the crown ends over her fringe, its pieces break into points of different lengths
+    // that the locks come out of, as hair does; an end that fades evenly lies across the fringe
+    // as a band, its lower edge one soft line. Column by column across her fringe, the lowest
+    // point at which the crown still shows.
+    const Image shot = game->screenshot();
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    crown().setVisible(true);
+    std::vector<float> ends;
+    for (float x = 290; x <= 480; ++x) {
+        float y = 760;
+        while (y < 880 &&
+               difference(pixelAt(shot, onScreen({x, y})), pixelAt(bare, onScreen({x, y}))) <= 12) {
+            ++y;
+        }
+        ends.push_back(y);
+    }
+    // The share of columns in which it lies 2 or more above or below the median of the 13 columns
+    // round it: the tips of points and the gaps between them. A band's soft edge stays on it.
+    constexpr std::ptrdiff_t kAround = 6;
+    int off = 0;
+    for (std::ptrdiff_t i = 0; i < std::ssize(ends); ++i) {
+        std::vector<float> near(ends.begin() + std::max(i - kAround, std::ptrdiff_t{0}),
+                                ends.begin() + std::min(i + kAround + 1, std::ssize(ends)));
+        std::ranges::nth_element(near, near.begin() + std::ssize(near) / 2);
+        off += std::abs(ends[static_cast<std::size_t>(i)] - near[near.size() / 2]) >= 2 ? 1 : 0;
+    }
+    EXPECT_GT(static_cast<double>(off) / static_cast<double>(ends.size()), 0.35)
+        << "the crown ends over her fringe in one soft line";
+}
+
 TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     // Purple over the locks of her right side only: the crown over them turns purple and the
     // crown on her left, like her cropped hair, stays brown.
