@@ -1,5 +1,6 @@
 #include "hair_salon/LockShape.h"
 
+#include "engine/files/Assets.h"
 #include "engine/render/Batcher.h"
 #include "hair_salon/FaceParts.h"
 
@@ -7,8 +8,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace velvetine {
 namespace {
@@ -141,6 +145,113 @@ bool meets(Vec2 from, Vec2 to, const Rect& rect) {
         }
     }
     return true;
+}
+
+/// Where a picture's ink lies across it, band by band of its rows, measured once from its pixels.
+/// A band reaches from the first to the last column that its ink reaches once filtered, so from a
+/// texel left of its ink to one right of it, and takes in the ink of the rows a texel above and
+/// below it. Bands start every few rows, and an edge between two costs as much as shading this
+/// many pixels of the picture more: it draws fewer pieces than the drawing has changes of width.
+constexpr int kBandRows = 4;
+constexpr float kWorthAnEdge = 400;
+
+struct InkBands {
+    Rect ink;
+    /// The rows between bands, from the bottom of the ink to its top, measured as the ink is.
+    std::vector<float> rows;
+    /// For each band, its leftmost and rightmost column; the first above the second if it has no
+    /// ink at all.
+    std::vector<std::pair<float, float>> spans;
+};
+
+InkBands measuredInk(const Image& image, const Rect& ink) {
+    const PixelSize size = image.size();
+    const auto bottom = static_cast<int>(ink.bottom());
+    const auto top = static_cast<int>(ink.top());
+    const auto left = static_cast<int>(ink.left());
+    const auto right = static_cast<int>(ink.right());
+    // The ink of each row, from the bottom up: a row is `size.height - 1 - y` of the image.
+    std::vector<std::pair<int, int>> inRow(static_cast<std::size_t>(size.height), {right, left});
+    for (int y = 0; y < size.height; ++y) {
+        auto& [from, to] = inRow[static_cast<std::size_t>(size.height - 1 - y)];
+        for (int x = 0; x < size.width; ++x) {
+            const Pixel pixel = image.at(x, y);
+            if ((pixel.r | pixel.g | pixel.b | pixel.a) != 0) {
+                from = std::min(from, std::max(x - 1, left));
+                to = std::max(to, std::min(x + 2, right));
+            }
+        }
+    }
+    // Takes in the ink of one more row.
+    const auto widen = [&](std::pair<int, int> span, int row) {
+        const auto& [from, to] =
+            inRow[static_cast<std::size_t>(std::clamp(row, 0, size.height - 1))];
+        return std::pair<int, int>{std::min(span.first, from), std::max(span.second, to)};
+    };
+    // Of every way to cut the ink into bands at every few rows, the one that shades the least, an
+    // edge counted as so many pixels: the least for the rows up to each cut, and where the band
+    // that ends there begins.
+    std::vector<int> cuts;
+    for (int row = bottom; row < top; row += kBandRows) {
+        cuts.push_back(row);
+    }
+    cuts.push_back(top);
+    const std::size_t count = cuts.size();
+    std::vector<float> least(count, std::numeric_limits<float>::infinity());
+    std::vector<std::size_t> begins(count, 0);
+    std::vector<std::pair<int, int>> spanOf(count);
+    least[0] = 0;
+    for (std::size_t from = 0; from + 1 < count; ++from) {
+        std::pair<int, int> span = widen({right, left}, cuts[from] - 1);
+        for (std::size_t to = from + 1; to < count; ++to) {
+            for (int row = cuts[to - 1]; row <= cuts[to]; ++row) {
+                span = widen(span, row);
+            }
+            const float cost =
+                least[from] + kWorthAnEdge +
+                static_cast<float>(std::max(span.second - span.first, 0) * (cuts[to] - cuts[from]));
+            if (cost < least[to]) {
+                least[to] = cost;
+                begins[to] = from;
+                spanOf[to] = span;
+            }
+        }
+    }
+    InkBands bands{.ink = ink, .rows = {}, .spans = {}};
+    for (std::size_t to = count - 1; to > 0; to = begins[to]) {
+        bands.rows.push_back(static_cast<float>(cuts[to]));
+        bands.spans.emplace_back(static_cast<float>(spanOf[to].first),
+                                 static_cast<float>(spanOf[to].second));
+    }
+    bands.rows.push_back(static_cast<float>(cuts[0]));
+    std::ranges::reverse(bands.rows);
+    std::ranges::reverse(bands.spans);
+    return bands;
+}
+
+/// The bands of a picture of the game's, measured the first time that one is laid out; none for a
+/// picture whose pixels cannot be read as it was loaded.
+const InkBands* inkBandsOf(const Picture& picture) {
+    static std::map<std::string, std::optional<InkBands>, std::less<>> measured;
+    static std::mutex measuring;
+    if (picture.name.empty()) {
+        return nullptr;
+    }
+    // Once measured, the bands stay where they are for as long as the game runs.
+    const std::scoped_lock lock(measuring);
+    auto found = measured.find(picture.name);
+    if (found == measured.end()) {
+        std::optional<InkBands> bands;
+        std::string fault;
+        if (const auto image = Image::decodePng(assets().read(picture.name).value_or(""), fault);
+            image && image->size().toVec2() == picture.size) {
+            bands = measuredInk(*image, picture.ink);
+        }
+        found = measured.emplace(picture.name, std::move(bands)).first;
+    }
+    const bool same = found->second && found->second->ink.origin == picture.ink.origin &&
+                      found->second->ink.size == picture.ink.size;
+    return same ? &*found->second : nullptr;
 }
 
 struct Cubic {
@@ -485,11 +596,19 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
         return;
     }
     // A piece for each part of the picture, as each has a scale of its own, and bent, for each
-    // stretch of its path.
-    // The parts, the rows asked for and the points of the path each run from the root up: merged
-    // in order, the rows between the two heights are kept once each.
+    // stretch of its path. And, unless the rows asked for are edges enough, one between each two
+    // bands of the picture's ink, so that each piece is only as wide as its own ink. A piece that
+    // is not laid evenly, on a curve or narrowing, is drawn as two triangles that each lay the
+    // picture their own way: cut up or narrowed, the same place of the window would show another
+    // point of the picture. It stays as it is, as wide as all of the ink.
+    const InkBands* bands = endNarrowing_ < 1 ? nullptr : inkBandsOf(picture);
+    const float curveFrom = isBent() ? rowAt(bend_.front().along) : toRow;
+    const float curveTo = isBent() ? rowAt(bend_.back().along) : toRow;
+    // The parts, the rows asked for, the bands and the points of the path each run from the root
+    // up: merged in order, the rows between the two heights are kept once each.
     static thread_local std::vector<float> pathRows;
     static thread_local std::vector<float> partsAndMore;
+    static thread_local std::vector<float> withBands;
     static thread_local std::vector<float> rows;
     pathRows.clear();
     for (const Frame& point : bend_) {
@@ -498,20 +617,62 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     const std::array<float, 4> parts{startRow_, rootFadeTop_, bodyFrom_, tipBottom_};
     partsAndMore.resize(parts.size() + moreRows.size());
     std::ranges::merge(parts, moreRows, partsAndMore.begin());
-    rows.resize(partsAndMore.size() + pathRows.size() + 1);
+    const std::span<const float> bandRows = bands != nullptr && moreRows.empty()
+                                                ? std::span<const float>(bands->rows)
+                                                : std::span<const float>();
+    withBands.resize(partsAndMore.size() + bandRows.size());
+    std::ranges::merge(partsAndMore, bandRows, withBands.begin());
+    rows.resize(withBands.size() + pathRows.size() + 1);
     rows.front() = fromRow;
-    std::ranges::merge(partsAndMore, pathRows, rows.begin() + 1);
+    std::ranges::merge(withBands, pathRows, rows.begin() + 1);
     std::size_t kept = 1;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         // Rows left out between the root end and the body have no place along the path: the
         // two meet where the root end stops.
         const bool leftOut = rows[i] > rootFadeTop_ && rows[i] < bodyFrom_;
-        if (rows[i] > rows[kept - 1] && rows[i] < toRow && !leftOut) {
+        const bool onTheCurve = rows[i] > curveFrom && rows[i] < curveTo &&
+                                !std::ranges::binary_search(pathRows, rows[i]);
+        const bool band = std::ranges::binary_search(bandRows, rows[i]) &&
+                          !std::ranges::binary_search(partsAndMore, rows[i]);
+        if (rows[i] > rows[kept - 1] && rows[i] < toRow && !leftOut && !(band && onTheCurve)) {
             rows[kept++] = rows[i];
         }
     }
     rows.resize(kept);
     rows.push_back(toRow);
+
+    // How far across the picture each edge reaches: as far as the ink of the pieces on both sides
+    // of it, so that the piece between two edges holds all of the ink of its rows.
+    static thread_local std::vector<std::pair<float, float>> spans;
+    spans.assign(rows.size(), {ink.right(), ink.left()});
+    std::size_t band = 0;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        std::pair<float, float> piece{ink.left(), ink.right()};
+        if (rows[i] >= rootFadeTop_ && rows[i + 1] <= bodyFrom_ && rows[i + 1] > rootFadeTop_) {
+            // The rows left out have no length: nothing of them shows.
+            piece = {ink.right(), ink.left()};
+        } else if (bands != nullptr && (rows[i + 1] <= curveFrom || rows[i] >= curveTo)) {
+            while (band + 1 < bands->spans.size() && bands->rows[band + 1] <= rows[i]) {
+                ++band;
+            }
+            piece = {ink.right(), ink.left()};
+            for (std::size_t in = band; in < bands->spans.size() && bands->rows[in] < rows[i + 1];
+                 ++in) {
+                piece = {std::min(piece.first, bands->spans[in].first),
+                         std::max(piece.second, bands->spans[in].second)};
+            }
+        }
+        for (const std::size_t edge : {i, i + 1}) {
+            spans[edge] = {std::min(spans[edge].first, piece.first),
+                           std::max(spans[edge].second, piece.second)};
+        }
+    }
+    for (auto& [left, right] : spans) {
+        if (left > right) {
+            // No ink on either side: an edge of no width, which draws nothing.
+            left = right = std::clamp(pivotX_, ink.left(), ink.right());
+        }
+    }
 
     strip.resize(rows.size());
     if (!isBent()) {
@@ -525,7 +686,7 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
                 return Batcher::Corner{
                     {x, row}, lockToTarget.apply({pivotX_ + (x - pivotX_) * narrowing, lockRow})};
             };
-            strip[i] = {corner(ink.left()), corner(ink.right())};
+            strip[i] = {corner(spans[i].first), corner(spans[i].second)};
         }
         fadeInAtTheRoot(strip);
         return;
@@ -539,7 +700,7 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
         const auto corner = [&](float x) {
             return Batcher::Corner{{x, row}, toTarget.apply(frame.at + across * (x - pivotX_))};
         };
-        strip[i] = {corner(ink.left()), corner(ink.right())};
+        strip[i] = {corner(spans[i].first), corner(spans[i].second)};
     }
     fadeInAtTheRoot(strip);
 }

@@ -65,8 +65,10 @@ public:
     void draw(Batcher& batcher, const Transform& lockToTarget, const Picture& picture,
               const QuadStyle& style) const;
 
-    /// The strip that draws the rows of `picture` between two heights, across the whole width of
-    /// its ink, with an edge at each of `moreRows` among them as well.
+    /// The strip that draws the rows of `picture` between two heights, with an edge at each of
+    /// `moreRows` among them as well. Each piece spans only as much of the picture's width as
+    /// holds the ink of its rows, as its filtering reaches, so that no pixel is shaded for nothing
+    /// and none that shows is left out.
     void layOut(const Transform& lockToTarget, const Picture& picture, float fromRow, float toRow,
                 std::span<const float> moreRows, std::vector<Batcher::Edge>& strip) const;
     /// Goes up each time that the lock is laid out anew, so that what is drawn from a layout can be

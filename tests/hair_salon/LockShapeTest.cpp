@@ -1,4 +1,7 @@
+#include "hair_salon/LockShape.h"
+#include "hair_salon/FaceParts.h"
 #include "tests/hair_salon/SalonTest.h"
+#include "tests/support/StageTest.h"
 
 #include <algorithm>
 #include <vector>
@@ -98,6 +101,131 @@ TEST_F(LockShapeLook, DownHerTemplesHerLocksComeOutOfHerHairWithNoEdgeAcrossThem
         EXPECT_GE(from, 2) << what;
         EXPECT_GE(to - from, 5) << what;
         EXPECT_LE(to, 30) << what;
+    }
+}
+
+/// A lock is drawn over itself this many times, so that even its faintest edge shows. Two strips
+/// whose pieces split into triangles differently may round a pixel of each layer the other way.
+constexpr int kLayers = 8;
+constexpr int kRounding = kLayers;
+
+/// One lock, drawn as the salon draws it, or with every edge of its strip as wide as the ink of its
+/// whole picture, as a strip was drawn before each piece was fitted to its own ink.
+class OneLock final : public Node {
+public:
+    OneLock(PicturePtr picture, const LockShape::Placement& placement)
+        : picture_(std::move(picture)), placement_(placement) {}
+
+    bool acrossAllOfItsInk = false;
+    /// The area of the strip last drawn, in the frame.
+    mutable float drawnArea = 0;
+    mutable bool wasBent = false;
+    mutable bool hadAnEdgeOfNoWidth = false;
+
+private:
+    void draw(Batcher& batcher, const Transform& transform) const override {
+        const Picture& picture = *picture_;
+        const Vec2 pivot{picture.size.x / 2, 0.05f * picture.size.y};
+        shape_.place(picture, pivot.y, placement_);
+        wasBent = shape_.isBent();
+        const Transform lockToTarget =
+            transform *
+            Transform::placing(placement_.root, placement_.rotation, placement_.scale, pivot);
+        std::vector<Batcher::Edge> strip;
+        shape_.layOut(lockToTarget, picture, 0, picture.size.y, {}, strip);
+        for (Batcher::Edge& edge : strip) {
+            const auto [left, right] = edge;
+            const float width = right.ofPicture.x - left.ofPicture.x;
+            hadAnEdgeOfNoWidth = hadAnEdgeOfNoWidth || !(width > 0);
+            if (acrossAllOfItsInk && width > 0) {
+                // Along an edge a point of the picture goes evenly across the frame.
+                const auto at = [&](float x) {
+                    return left.at + (right.at - left.at) * ((x - left.ofPicture.x) / width);
+                };
+                edge[0].at = at(picture.ink.left());
+                edge[0].ofPicture.x = picture.ink.left();
+                edge[1].at = at(picture.ink.right());
+                edge[1].ofPicture.x = picture.ink.right();
+            }
+        }
+        drawnArea = 0;
+        for (std::size_t i = 0; i + 1 < strip.size(); ++i) {
+            const auto area = [](Vec2 a, Vec2 b, Vec2 c) {
+                return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+            };
+            const auto& [a, b] = strip[i];
+            const auto& [c, d] = strip[i + 1];
+            drawnArea += area(a.at, b.at, c.at) + area(c.at, b.at, d.at);
+        }
+        for (int i = 0; i < kLayers; ++i) {
+            batcher.add(picture, strip, {});
+        }
+    }
+
+    PicturePtr picture_;
+    LockShape::Placement placement_;
+    mutable LockShape shape_;
+};
+
+using LockStrip = StageTest;
+
+TEST_F(LockStrip, FittedToItsInkItDrawsTheSamePixelsAsAcrossTheWholeOfIt) {
+    // Each piece of a lock's strip spans only as much of the picture as holds the ink of its own
+    // rows, as far as filtering reaches, so that the empty rest of the picture is never shaded. It
+    // must draw just what a strip across the picture's whole ink draws: cut into the ink, and the
+    // lock loses its soft edge. Drawn large, so that a texel is more than a pixel.
+    struct Case {
+        const char* picture;
+        LockShape::Placement placement;
+        bool bent;
+        /// At most this share of the strip across the whole ink.
+        float area;
+    };
+    const LockShape::Placement slanting{
+        .root = {300, 900}, .rotation = 160, .scale = {3, 1.6f}, .fullLength = 1};
+    // Down over her eyes, so that it sweeps round them: straight from its root, then curved, then
+    // straight down.
+    LockShape::Placement overHerEyes{
+        .root = {300, 800}, .rotation = 185, .scale = {2, 1.4f}, .fullLength = 1};
+    overHerEyes.overHerFace = true;
+    const auto styled = [](LockShape::Placement placement, bool straight, bool coiled) {
+        placement.straight = straight;
+        placement.coiled = coiled;
+        return placement;
+    };
+    for (const auto& [name, placement, bent, area] : {
+             Case{"HV_Straight_Hair_1.png", styled(slanting, true, false), false, 0.97f},
+             Case{"HV_Soft_Curl_Hair_1.png", styled(slanting, false, false), false, 0.85f},
+             Case{"HV_Curl_Hair_2.png", styled(slanting, false, true), false, 0.95f},
+             Case{"HV_Straight_Hair_2.png", styled(overHerEyes, true, false), true, 0.97f},
+             Case{"HV_Soft_Curl_Hair_2.png", styled(overHerEyes, false, false), true, 0.92f},
+         }) {
+        auto lock = std::make_shared<OneLock>(textures().load(name), placement);
+        OneLock* drawn = stage->add(lock);
+        const auto shot = [&](bool acrossAll) {
+            drawn->acrossAllOfItsInk = acrossAll;
+            return std::pair(game->screenshot(), drawn->drawnArea);
+        };
+        const auto [whole, wholeArea] = shot(true);
+        const auto [fitted, fittedArea] = shot(false);
+        const std::string what = formatted("%s, %s", name, bent ? "bent" : "straight");
+        EXPECT_EQ(drawn->wasBent, bent) << what;
+        EXPECT_FALSE(drawn->hadAnEdgeOfNoWidth) << what;
+        EXPECT_LE(fittedArea, area * wholeArea) << what;
+        long inked = 0;
+        long differing = 0;
+        int most = 0;
+        for (int y = 0; y < whole.size().height; ++y) {
+            for (int x = 0; x < whole.size().width; ++x) {
+                const int by = difference(whole.at(x, y), fitted.at(x, y));
+                inked += whole.at(x, y) != Pixel{0, 0, 0, 255} ? 1 : 0;
+                differing += by > kRounding ? 1 : 0;
+                most = std::max(most, by);
+            }
+        }
+        EXPECT_GT(inked, 20000) << what;
+        EXPECT_EQ(differing, 0) << what << ": by as much as " << most;
+        drawn->removeFromParent();
     }
 }
 
