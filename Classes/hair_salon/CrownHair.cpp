@@ -30,10 +30,11 @@ constexpr float kLeastLean = 7 / kDegreesPerRadian;
 /// hair further off does not part.
 constexpr float kBesideParting = 30;
 
-// The pictures (art/salon/crown.svg), each piece this wide, in rows from the top: the outline and
-// the light inside it, never stretched; the body, stretched to the length needed; and the end,
-// which fades, with the root this far into it.
+// The pictures (art/salon/crown.svg), each piece this wide and this far from the next, in rows
+// from the top: the outline and the light inside it, never stretched; the body, stretched to the
+// length needed; and the end, which fades, with the root this far into it.
 constexpr int kPieceWidth = 40;
+constexpr int kPieceGap = 4;
 constexpr int kOutlineRows = 56;
 constexpr int kBodyRows = 8;
 constexpr int kEndRows = 26;
@@ -363,6 +364,10 @@ bool CrownHair::isCutShort(const Piece& piece) {
            piece.lock->length() / piece.grown < kLow;
 }
 
+bool CrownHair::isCutDown(std::size_t i) const {
+    return !isSideways(pieces_[i].outwards) && sizes_[i].y < 0.999f * sizes_[i].x;
+}
+
 bool CrownHair::liesLow(std::size_t i) const {
     const auto& around = pieces_[i].around;
     const auto left = std::ranges::count_if(around, [&](const auto& mates) {
@@ -378,7 +383,8 @@ bool CrownHair::leavesOutwards(const Piece& piece) {
 
 CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as) const {
     Laid laid;
-    Parts& parts = as == DrawnAs::Open ? open_ : as == DrawnAs::Parting ? parting_ : plain_;
+    const bool parted = as == DrawnAs::Parting || as == DrawnAs::PartingTuft;
+    Parts& parts = as == DrawnAs::Open ? open_ : parted ? parting_ : plain_;
     const Picture& whole = *parts.whole;
     if (whole.texture == nullptr) {
         return laid;
@@ -390,17 +396,24 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as) cons
                 whole.region({left, kOutlineRows, {kPieceWidth, kBodyRows}}),
                 whole.region({left, kOutlineRows + kBodyRows, {kPieceWidth, kEndRows}})};
         };
+        // The pieces side by side, a gap between each so that none draws the edge of the next.
+        const auto nth = [&](int n, const std::array<Picture, 3>& otherwise) {
+            const int left = n * (kPieceWidth + kPieceGap);
+            return whole.size.x >= static_cast<float>(left + kPieceWidth) ? cut(left) : otherwise;
+        };
         parts.cut = cut(0);
-        parts.side = whole.size.x >= 2 * kPieceWidth ? cut(kPieceWidth) : parts.cut;
-        parts.lying = whole.size.x >= 3 * kPieceWidth ? cut(2 * kPieceWidth) : parts.cut;
+        parts.side = nth(1, parts.cut);
+        parts.lying = nth(2, parts.cut);
+        parts.lyingSide = nth(3, parts.lying);
     }
-    // The parting's picture holds a second piece for the side nearer the top of her head.
+    // The parting's picture holds a second piece for the side nearer the top of her head, and the
+    // same two again with their tops fading for a piece cut down.
     const Vec2 lockRoot = piece.edge - piece.outwards * piece.reach;
-    const bool second =
-        as == DrawnAs::Parting ? isNearerTheTop(lockRoot) : isSideways(piece.outwards);
-    const auto& [outline, body, end] = as == DrawnAs::Lying ? parts.lying
-                                       : second             ? parts.side
-                                                            : parts.cut;
+    const bool second = parted ? isNearerTheTop(lockRoot) : isSideways(piece.outwards);
+    const bool tuft = as == DrawnAs::Lying || as == DrawnAs::Tuft || as == DrawnAs::PartingTuft;
+    const auto& [outline, body, end] = tuft     ? (second ? parts.lyingSide : parts.lying)
+                                       : second ? parts.side
+                                                : parts.cut;
     const HairStrand& lock = *piece.lock;
     const Color colour = GlossySprite::bodyOf(lock.tint());
     const float light =
@@ -426,7 +439,7 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as) cons
         const float turn = lock.rotation() / kDegreesPerRadian;
         along = {std::sin(turn), std::cos(turn)};
         degrees = lock.rotation();
-    } else if (as == DrawnAs::Parting) {
+    } else if (parted) {
         // Beside the parting the piece stands straight up with its edge on the parting, so that
         // the pieces on each side meet in one straight line.
         if (isNearerTheTop(root)) {
@@ -589,7 +602,7 @@ void CrownHair::lay(bool afresh) const {
     std::array<std::size_t, 2> besideParting{kNone, kNone};
     for (const std::size_t i : nearParting_) {
         std::size_t& beside = besideParting[pieces_[i].onHerLeft ? 0 : 1];
-        if (shown_[i] && !low_[i] &&
+        if (shown_[i] && !low_[i] && !outwards_[i] &&
             (beside == kNone || fromParting(pieces_[i]) < fromParting(pieces_[beside]))) {
             beside = i;
         }
@@ -613,16 +626,27 @@ void CrownHair::lay(bool afresh) const {
             }
         }
     }
-    // A piece whose lock leaves her head has no outline, nor has one whose lock is cut short;
-    // one beside the parting shades it.
+    // A piece whose lock leaves her head has no outline, nor has one whose lock is cut short or
+    // one cut down, whose top fades into her cropped hair; one beside the parting shades it.
+    const auto drawnAs = [&](std::size_t i, bool parts) {
+        if (outwards_[i]) {
+            return drawn_[i] ? DrawnAs::Open : DrawnAs::Nothing;
+        }
+        if (low_[i]) {
+            return drawn_[i] ? DrawnAs::Lying : DrawnAs::Nothing;
+        }
+        if (parts) {
+            return isCutDown(i) ? DrawnAs::PartingTuft : DrawnAs::Parting;
+        }
+        if (!drawn_[i]) {
+            return DrawnAs::Nothing;
+        }
+        return isCutDown(i) ? DrawnAs::Tuft : DrawnAs::Plain;
+    };
     bool moved = afresh;
     for (std::size_t i = 0; i < count; ++i) {
         const bool parts = std::ranges::find(besideParting, i) != besideParting.end();
-        const DrawnAs as = outwards_[i] ? (drawn_[i] ? DrawnAs::Open : DrawnAs::Nothing)
-                           : low_[i]    ? (drawn_[i] ? DrawnAs::Lying : DrawnAs::Nothing)
-                           : parts      ? DrawnAs::Parting
-                           : drawn_[i]  ? DrawnAs::Plain
-                                        : DrawnAs::Nothing;
+        const DrawnAs as = drawnAs(i, parts);
         if (afresh || as != as_[i] || (due_[i] & kPlaced) != 0) {
             as_[i] = as;
             laid_[i] = as == DrawnAs::Nothing ? Laid{} : place(pieces_[i], sizes_[i], as);
@@ -639,7 +663,8 @@ void CrownHair::lay(bool afresh) const {
         quads_.insert(quads_.end(), laid_[i].quads.begin(),
                       laid_[i].quads.begin() + laid_[i].count);
     };
-    for (const DrawnAs as : {DrawnAs::Open, DrawnAs::Lying, DrawnAs::Plain}) {
+    for (const DrawnAs as :
+         {DrawnAs::Open, DrawnAs::Lying, DrawnAs::Tuft, DrawnAs::PartingTuft, DrawnAs::Plain}) {
         for (std::size_t i = 0; i < count; ++i) {
             if (as_[i] == as) {
                 addAll(i);

@@ -16,7 +16,9 @@ namespace velvetine {
 /// whichever way a lock is blown or combed its root end lies under them. A lock cut short has a
 /// piece that lies low over her cropped hair, with no outline, and shrinks towards its root as
 /// the lock is cut shorter; a lock cut to a stub, trimmed off or shaved has none, so a shave shows
-/// her cropped hair. Each piece takes its lock's colour, through the locks' own shader, in their
+/// her cropped hair. A piece drawn shorter than its lock allows, as the hair round it is cut or
+/// blown away, lies inside the outline as a tuft, no outline on it, its top thinning into her
+/// cropped hair. Each piece takes its lock's colour, through the locks' own shader, in their
 /// draw call. Which pieces show and where they go is kept from frame to frame, and worked out
 /// again only for the pieces that a changed lock bears on. It is a picture and nothing more: no
 /// touch meets it.
@@ -62,13 +64,15 @@ private:
 
     /// A picture cut into the outline, the body that stretches and the end that fades; the plain
     /// one holds a second piece beside the first, for the sides of her head, and a third for a
-    /// lock cut short.
+    /// lock cut short or a piece cut down; the parting's holds its two pieces twice, the second
+    /// time cut down, their tops thinning into her cropped hair.
     struct Parts {
         PicturePtr whole;
         float axis;
         std::array<Picture, 3> cut;
         std::array<Picture, 3> side;
         std::array<Picture, 3> lying;
+        std::array<Picture, 3> lyingSide;
     };
 
     /// What of a lock the crown goes by: while none of it changes, neither does the crown.
@@ -88,7 +92,7 @@ private:
         QuadStyle style;
     };
     /// Which picture a piece is drawn with, if any.
-    enum class DrawnAs : std::uint8_t { Nothing, Open, Lying, Plain, Parting };
+    enum class DrawnAs : std::uint8_t { Nothing, Open, Lying, Tuft, Plain, Parting, PartingTuft };
     /// The quads of one piece: its outline, body and end.
     struct Laid {
         std::array<Quad, 3> quads{};
@@ -113,6 +117,10 @@ private:
     /// Whether its lock is cut so short that its piece lies low over her cropped hair, where
     /// the hair round it is thinned.
     static bool isCutShort(const Piece& piece);
+    /// Whether it is drawn shorter than its own lock allows, as the pieces round it are cut or
+    /// shaved, so that it lies inside the outline of her hair as a tuft, its top fading into her
+    /// cropped hair.
+    bool isCutDown(std::size_t piece) const;
     /// Whether its lock is cut short and fewer than three in four of the roots beside it have a
     /// piece left.
     bool liesLow(std::size_t piece) const;

@@ -16,20 +16,27 @@ namespace {
 //
 // The sheen belongs to her head, not to each lock, so that a hundred locks side by side read as
 // one head of hair however the tools lay them: each corner of a lock is placed on her head, on
-// which a soft ring of light lies round her crown (the unit circle), and a fainter one further out
-// for hair blown up, both over the top of her head and brighter to the upper left. Hair low inside
-// the ring, at the ends of her fringe, lies in a little shade. A dark colour takes more of either
-// than a pale one, which has little room to be lighter; how dark it is goes by its green, which
-// makes most of its lightness. The pixel shader runs for every pixel of every lock, so all that
-// goes evenly over a quad is worked out at its corners: where it lies on her head, and how far it
-// faces the light and how dark its colour is before each is held between 0 and 1, which only a
-// pixel can do, as a lock's colour fades from corner to corner.
+// which a soft ring of light lies round her crown (the unit circle), and a broader, brighter one
+// further out, where the dryer leaves her hair standing out from her head, so that a sheet of
+// blown locks shows one band of light across it. Both are brighter to the upper left and fade
+// away down her sides: the further from her head, the further round it the light reaches, for
+// hair blown out sideways, while the locks that hang down her sides at rest stay out of it. The two
+// rings are one curve of how far a point lies from the middle of her head, with a hump for each
+// ring, held at 0 between and beyond them: fewer sums for the pixel than two rings worked out
+// apart. Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark
+// colour takes more of either than a pale one, which has little room to be lighter; how dark it
+// is goes by its green, which makes most of its lightness. The light lifts the hair's own colour
+// and adds a little white, so that a strong colour keeps its hue in it. The pixel shader runs for
+// every pixel of every lock, so all that goes evenly over a quad is worked out at its corners:
+// where it lies on her head, and how far it faces the light and how dark its colour is before each
+// is held between 0 and 1, which only a pixel can do, as a lock's colour fades from corner to
+// corner.
 constexpr std::string_view kGlossCorner = R"(
 uniform vec4 u_head; // the ring's centre in view units, and one over its radii
 varying vec4 v_light;
 void corner() {
     vec2 head = (a_position - u_head.xy) * u_head.zw;
-    v_light = vec4(head, 2.0 * head.y - 0.9 - 0.3 * head.x, 2.9 * a_color.a - 3.2 * a_color.g);
+    v_light = vec4(head, 2.0 * head.y - 1.6 - 0.3 * head.x, 2.9 * a_color.a - 3.2 * a_color.g);
 }
 )";
 
@@ -41,14 +48,16 @@ void main() {
     float shade = min(texel.g * (1.0 / kTone), texel.a);
     float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
     float reach = dot(v_light.xy, v_light.xy);
-    float near = max(1.0 - 4.0 * (reach - 1.0) * (reach - 1.0), 0.0);
-    float far = max(1.0 - 0.7 * (reach - 3.1) * (reach - 3.1), 0.0);
-    float over = clamp(v_light.z, 0.0, 1.0);
+    // Humps between 0.66 and 1.52 and between 1.54 and 2.72, peaking at about 1 and 2.5.
+    float rings = max((((-6.0664 * reach + 39.0678) * reach - 87.8347) * reach + 81.3219) * reach -
+                          25.4924,
+                      0.0);
+    float over = clamp(v_light.z + 0.7 * reach, 0.0, 1.0);
     float dark = clamp(v_light.w, 0.0, 1.0);
-    float sheen = (near * near + 0.5 * far * far) * over * (shade - lift) * dark;
+    float sheen = rings * over * (shade - lift) * dark;
     float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
-    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.03 * sheen)) +
-               (0.45 * lift * lift + 0.15 * sheen * texel.a) * v_color.a;
+    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.1 * sheen)) +
+               (0.45 * lift * lift + 0.12 * sheen * texel.a) * v_color.a;
     float alpha = texel.a * v_color.a;
     gl_FragColor = vec4(min(lit, alpha), alpha);
 }

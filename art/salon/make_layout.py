@@ -103,8 +103,11 @@ SIDE_STAGGER = (0, 1.6, 0.8)
 # their roots; from the top they give her hair its rounded outline. Any lower, what the clippers leave of the last
 # ones peeps out between her ear and her jaw.
 BACK_ARC = (4, 122)
-# Their roots lie a little inside the dome, so that the front locks make its edge.
+# Their roots lie a little inside the dome, so that the front locks make its edge; down the sides of her head, between
+# these angles round the dome, they move this much further in, so that what the tools leave of them starts well under
+# her cropped hair and her head: their root ends stood out past her crop's outline there, beside her temples.
 BACK_INSET = np.array([4, 12])
+BACK_SIDE_FROM, BACK_SIDE_INSET = (60, 100), 10
 
 
 @dataclass(eq=False)
@@ -296,9 +299,12 @@ def back_roots(strands):
     for side in (-1, 1):
         group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (s.length, s.index))
         for i, strand in enumerate(group):
-            angle = math.radians(BACK_ARC[0] + (BACK_ARC[1] - BACK_ARC[0]) * (i + 0.5) / len(group))
+            degrees = BACK_ARC[0] + (BACK_ARC[1] - BACK_ARC[0]) * (i + 0.5) / len(group)
+            angle = math.radians(degrees)
             on_dome = np.array([side * math.sin(angle), math.cos(angle)])
-            placed[strand.index] = DOME_CENTRE + (DOME_RADII - BACK_INSET) * on_dome
+            down_the_side = np.clip((degrees - BACK_SIDE_FROM[0]) / (BACK_SIDE_FROM[1] - BACK_SIDE_FROM[0]), 0, 1)
+            inset = BACK_INSET + np.array([BACK_SIDE_INSET * down_the_side, 0])
+            placed[strand.index] = DOME_CENTRE + (DOME_RADII - inset) * on_dome
     return [placed[s.index] for s in strands]
 
 

@@ -31,6 +31,11 @@ std::pair<float, std::size_t> steepestStep(const std::vector<float>& heights) {
     return steepest;
 }
 
+float lightnessOf(Pixel p) {
+    return 0.3f * static_cast<float>(p.r) + 0.59f * static_cast<float>(p.g) +
+           0.11f * static_cast<float>(p.b);
+}
+
 /// The share of an area of the salon's layer whose pixels pass a test.
 template <class Test> double shareOf(const Image& image, Vec2 from, Vec2 to, Test test) {
     int passed = 0;
@@ -144,13 +149,16 @@ TEST_F(CrownHair, DownTheColumnsAtHerTemplesItHasNoRings) {
     EXPECT_LT(rings(game->screenshot(), 182), 1) << "rings down the hair after the dryer";
 }
 
-TEST_F(CrownHair, AtRestHerHairPartsInOneInkedLineWithNoArchesBesideIt) {
-    // Under the top of her hair beside the parting: the hair parts in one dark line, and the
-    // pieces on each side carry the outline on without the arch of one showing inside the crown.
-    const Image shot = game->screenshot();
+/// Under the top of her hair beside the parting: the share of its pixels darker than the rows
+/// round them, as the arch of a piece's outline is, and the share of its rows in which the
+/// parting is a dark line.
+struct Parted {
+    double arches;
+    double line;
+};
+Parted partingIn(const Image& shot) {
     const auto lightnessAt = [&](float x, float y) {
-        const Pixel p = pixelAt(shot, onScreen({x, y}));
-        return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+        return lightnessOf(pixelAt(shot, screenLayer().toWorld({x, y})));
     };
     const float parting = kHerParting / POSX;
     int arches = 0;
@@ -159,10 +167,13 @@ TEST_F(CrownHair, AtRestHerHairPartsInOneInkedLineWithNoArchesBesideIt) {
     int rows = 0;
     for (float x = parting - 41; x <= parting + 41; ++x) {
         float top = 960;
-        while (top > 860 && !isBrown(pixelAt(shot, onScreen({x, top})))) {
+        while (top > 860 && !isBrown(pixelAt(shot, screenLayer().toWorld({x, top})))) {
             --top;
         }
-        ASSERT_GT(top, 860) << "no hair at " << x;
+        if (top <= 860) {
+            ADD_FAILURE() << "no hair at " << x;
+            return {1, 0};
+        }
         // Below its inked outline.
         for (float y = top - 5; y > top - 26; --y) {
             if (std::abs(x - parting) > 2) {
@@ -183,8 +194,69 @@ TEST_F(CrownHair, AtRestHerHairPartsInOneInkedLineWithNoArchesBesideIt) {
             }
         }
     }
-    EXPECT_LT(static_cast<double>(arches) / all, 0.01) << "arches inside her crown by the parting";
-    EXPECT_GT(static_cast<double>(parted) / rows, 0.9) << "no clear line where her hair parts";
+    return {static_cast<double>(arches) / all, static_cast<double>(parted) / rows};
+}
+
+TEST_F(CrownHair, AtRestHerHairPartsInOneInkedLineWithNoArchesBesideIt) {
+    // The hair parts in one dark line, and the pieces on each side carry the outline on without
+    // the arch of one showing inside the crown.
+    const Parted parted = partingIn(game->screenshot());
+    EXPECT_LT(parted.arches, 0.01) << "arches inside her crown by the parting";
+    EXPECT_GT(parted.line, 0.9) << "no clear line where her hair parts";
+}
+
+TEST_F(CrownHair, WithTheLocksBesideThePartingBlownAwayFromItHerHairStillPartsThere) {
+    // The dryer turns the locks that grow nearest the parting up from her head, away from it on
+    // each side. The hair beside them still parts in one dark line, and the pieces there, which
+    // have fewer beside them to carry their outline on, lie inside the crown with no inked arch
+    // standing up. The blown locks are seen through, which changes nothing of where the crown's
+    // pieces lie, so as not to measure them where they rise over her crown.
+    const float parting = kHerParting / POSX;
+    int blown = 0;
+    for (HairStrand* lock : hair().FrontHair()) {
+        const Vec2 root = lock->position() / layout(1, 1);
+        if (std::abs(root.x - parting) < 15 && root.y > 800) {
+            lock->setRotation(root.x < parting ? -30.0f : 30.0f);
+            lock->setOpacity(0);
+            ++blown;
+        }
+    }
+    ASSERT_GE(blown, 4);
+    const Parted parted = partingIn(game->screenshot());
+    EXPECT_LT(parted.arches, 0.01) << "arches inside her crown by the parting";
+    EXPECT_GT(parted.line, 0.9) << "no clear line where her hair parts";
+}
+
+TEST_F(CrownHair, AtRestHerFringeComesOutOfHerCrownWithNoBandAcrossIt) {
+    // Where the crown ends over her fringe, its pieces break into points of different lengths
+    // that the locks come out of, as hair does; an end that fades evenly lies across the fringe
+    // as a band, its lower edge one soft line. Column by column across her fringe, the lowest
+    // point at which the crown still shows.
+    const Image shot = game->screenshot();
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    crown().setVisible(true);
+    std::vector<float> ends;
+    for (float x = 290; x <= 480; ++x) {
+        float y = 760;
+        while (y < 880 &&
+               difference(pixelAt(shot, onScreen({x, y})), pixelAt(bare, onScreen({x, y}))) <= 12) {
+            ++y;
+        }
+        ends.push_back(y);
+    }
+    // The share of columns in which it lies 2 or more above or below the median of the 13 columns
+    // round it: the tips of points and the gaps between them. A band's soft edge stays on it.
+    constexpr std::ptrdiff_t kAround = 6;
+    int off = 0;
+    for (std::ptrdiff_t i = 0; i < std::ssize(ends); ++i) {
+        std::vector<float> near(ends.begin() + std::max(i - kAround, std::ptrdiff_t{0}),
+                                ends.begin() + std::min(i + kAround + 1, std::ssize(ends)));
+        std::ranges::nth_element(near, near.begin() + std::ssize(near) / 2);
+        off += std::abs(ends[static_cast<std::size_t>(i)] - near[near.size() / 2]) >= 2 ? 1 : 0;
+    }
+    EXPECT_GT(static_cast<double>(off) / static_cast<double>(ends.size()), 0.35)
+        << "the crown ends over her fringe in one soft line";
 }
 
 TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
@@ -274,6 +346,47 @@ TEST_F(CrownHair, MidScrubTheLocksTheRazorShortensLieLowOverHerCroppedHair) {
         << "the roots of her short locks are bare";
 }
 
+TEST_F(CrownHair, ALockLeftAloneOnHerCropLiesThereAsATuftWithNoLitOrInkedTop) {
+    // Every lock in front shaved but one, as the razor leaves a long lock or two over her crown:
+    // its piece lies over its root as a tuft whose top fades into her cropped hair. A piece drawn
+    // with the outline and ring of light of the whole crown stands up from the crop as a peg with
+    // a lit, inked, flat top.
+    const auto front = hair().FrontHair();
+    for (const Vec2 root : {Vec2{330, 862}, Vec2{440, 858}, Vec2{300, 845}}) {
+        HairStrand& lone = **std::ranges::min_element(front, {}, [&](const HairStrand* s) {
+            return distance(s->position(), layout(root.x, root.y));
+        });
+        for (HairStrand* lock : front) {
+            lock->setVisible(lock == &lone);
+        }
+        const Image shot = game->screenshot();
+        crown().setVisible(false);
+        const Image bare = game->screenshot();
+        crown().setVisible(true);
+        // From a little above its root to the outline of her hair.
+        const Vec2 at = lone.position() / layout(1, 1);
+        int lit = 0;
+        int inked = 0;
+        int all = 0;
+        for (float y = at.y + 4; y < 905; ++y) {
+            for (float x = at.x - 40; x <= at.x + 40; ++x) {
+                const float rise = lightnessOf(pixelAt(shot, onScreen({x, y}))) -
+                                   lightnessOf(pixelAt(bare, onScreen({x, y})));
+                lit += rise > 20 ? 1 : 0;
+                inked += rise < -30 ? 1 : 0;
+                ++all;
+            }
+        }
+        EXPECT_LT(static_cast<double>(lit) / all, 0.005)
+            << "a lit top over the lock at " << at.x << ", " << at.y;
+        EXPECT_LT(static_cast<double>(inked) / all, 0.003)
+            << "an inked top over the lock at " << at.x << ", " << at.y;
+        for (HairStrand* lock : front) {
+            lock->setVisible(true);
+        }
+    }
+}
+
 TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
     // The crown keeps what it drew until a lock changes; after each change it must draw what a
     // crown made afresh over the same locks draws.
@@ -352,6 +465,16 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
              earlier->setTint({120, 40, 160});
          }},
         {"depth", [&] { later->setZ(earlier->z() - 1); }},
+        {"the locks nearest the parting blown up",
+         [&] {
+             const float parting = kHerParting / POSX;
+             for (HairStrand* lock : front) {
+                 const Vec2 root = lock->position() / layout(1, 1);
+                 if (std::abs(root.x - parting) < 15 && root.y > 800) {
+                     lock->setRotation(root.x < parting ? -30.0f : 30.0f);
+                 }
+             }
+         }},
     };
     Image last = game->screenshot();
     for (const auto& [what, change] : changes) {

@@ -1149,10 +1149,11 @@ TEST_F(HairTools, ShavedHerHeadShowsAFineEvenCropWithNoStrandLines) {
         std::ranges::nth_element(coherences, coherences.begin() + coherences.size() / 2);
         return coherences[coherences.size() / 2];
     };
-    // Over the top of her head, and down her temple beside her ear. Combed back in lines, as it
-    // was drawn, they read 0.84 and 0.75.
+    // Over the top of her head, and down her temple above her ear, outside her face: beside her
+    // eye it ends at her brows, and there her skin and the edge of her face run in one line.
+    // Combed back in lines, as it was drawn, they read 0.84 and 0.75.
     EXPECT_LT(medianCoherence({300, 800}, {460, 875}), 0.4);
-    EXPECT_LT(medianCoherence({205, 600}, {240, 700}), 0.4);
+    EXPECT_LT(medianCoherence({196, 600}, {226, 700}), 0.4);
 }
 
 TEST_F(HairTools, AChildsColourStrokesLeaveNoLockInHerOldColour) {
