@@ -293,7 +293,7 @@ void LockShape::measureInkOf(std::string_view pictureName) {
 }
 
 void LockShape::place(const Picture& picture, float rootRow, const Placement& placement) {
-    const Key key{picture.size, picture.ink.origin, picture.ink.size, rootRow, placement};
+    const Key key{picture.size, picture.ink.origin, picture.ink.size, rootRow, placement, &picture};
     if (key == key_) {
         return;
     }

@@ -50,7 +50,7 @@ public:
     static void measureInkOf(std::string_view pictureName);
 
     /// Lays out a picture whose root is `rootRow` above its bottom. Nothing is worked out again
-    /// while neither the picture's size nor the placement changes.
+    /// while neither the picture nor the placement changes.
     void place(const Picture& picture, float rootRow, const Placement& placement);
 
     bool isBent() const { return !bend_.empty(); }
@@ -113,6 +113,9 @@ private:
         Vec2 inkSize;
         float rootRow = 0;
         Placement placement;
+        /// Which picture it is: two frames of one style have the same size and ink box, but not
+        /// the same ink row by row, which the strip is fitted to.
+        const Picture* picture = nullptr;
         bool operator==(const Key&) const = default;
     };
     Key key_{.size = {-1, -1}};

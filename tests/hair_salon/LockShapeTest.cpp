@@ -229,5 +229,68 @@ TEST_F(LockStrip, FittedToItsInkItDrawsTheSamePixelsAsAcrossTheWholeOfIt) {
     }
 }
 
+/// One lock drawn as the salon draws it, from the strip that it keeps, in whichever picture it
+/// shows now.
+class KeptLock final : public Node {
+public:
+    KeptLock(PicturePtr picture, const LockShape::Placement& placement)
+        : picture(std::move(picture)), placement_(placement) {}
+
+    PicturePtr picture;
+
+private:
+    void draw(Batcher& batcher, const Transform& transform) const override {
+        const Vec2 pivot{picture->size.x / 2, 0.05f * picture->size.y};
+        shape_.place(*picture, pivot.y, placement_);
+        const Transform lockToTarget =
+            transform *
+            Transform::placing(placement_.root, placement_.rotation, placement_.scale, pivot);
+        for (int i = 0; i < kLayers; ++i) {
+            shape_.draw(batcher, lockToTarget, *picture, {});
+        }
+    }
+
+    LockShape::Placement placement_;
+    mutable LockShape shape_;
+};
+
+TEST_F(LockStrip, ALockThatFluttersToItsOtherFrameIsDrawnFittedToThatFramesInk) {
+    // The dryer flutters a lock between the two frames of its style, which have the same size and
+    // ink box but not the same ink row by row: the strip it keeps must be fitted again to the frame
+    // it shows, or that frame loses the edge of its ink where the first frame had none.
+    const LockShape::Placement cutShort{.root = {380, 700},
+                                        .rotation = 165,
+                                        .scale = {4, 0.18f},
+                                        .fullLength = 1,
+                                        .straight = true};
+    const PicturePtr first = textures().load("HV_Straight_Hair_1.png");
+    const PicturePtr second = textures().load("HV_Straight_Hair_2.png");
+    ASSERT_EQ(first->size, second->size);
+    ASSERT_EQ(first->ink.origin, second->ink.origin);
+    ASSERT_EQ(first->ink.size, second->ink.size);
+
+    KeptLock* fresh = stage->add(std::make_shared<KeptLock>(second, cutShort));
+    const Image asItShouldBe = game->screenshot();
+    fresh->removeFromParent();
+
+    KeptLock* fluttering = stage->add(std::make_shared<KeptLock>(first, cutShort));
+    const Image before = game->screenshot();
+    fluttering->picture = second;
+    const Image after = game->screenshot();
+    long differing = 0;
+    long fromTheFirst = 0;
+    for (int y = 0; y < after.size().height; ++y) {
+        for (int x = 0; x < after.size().width; ++x) {
+            differing += difference(after.at(x, y), asItShouldBe.at(x, y)) > 0 ? 1 : 0;
+            fromTheFirst += difference(before.at(x, y), asItShouldBe.at(x, y)) > kRounding ? 1 : 0;
+        }
+    }
+    // The two frames differ where it is drawn, so that the check means something. Laid out alike,
+    // the two strips of the second frame draw the same pixels, to the last bit; the first frame's
+    // strip loses a few pixels of the second frame's faint edge (9 here).
+    EXPECT_GT(fromTheFirst, 1000);
+    EXPECT_EQ(differing, 0);
+}
+
 } // namespace
 } // namespace velvetine
