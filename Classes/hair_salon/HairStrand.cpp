@@ -39,6 +39,13 @@ std::vector<std::string> HairStrand::pictures() {
 
 HairStrand::HairStrand(Side side, Vec2 root)
     : GlossySprite(textures().load(picturesOf(HairStyle::Straight).still)), side_(side) {
+    static const bool measured = [] {
+        for (const std::string& name : pictures()) {
+            LockShape::measureInkOf(name);
+        }
+        return true;
+    }();
+    static_cast<void>(measured);
     setPosition(root);
     setScale(layout(1, 1));
     setAnchor({0.5f, isFront() ? 0.05f : 0.04f});

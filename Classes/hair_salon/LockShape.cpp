@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -133,8 +134,9 @@ constexpr Rect grown(const Rect& rect, float by) {
     return {rect.origin - Vec2{by, by}, rect.size + Vec2{2 * by, 2 * by}};
 }
 
-/// Whether a segment meets a rectangle, edges included.
-bool meets(Vec2 from, Vec2 to, const Rect& rect) {
+/// How far along a segment, as a share of it, it first meets a rectangle, edges included; nothing
+/// if it never does.
+std::optional<float> meetsFrom(Vec2 from, Vec2 to, const Rect& rect) {
     const Vec2 run = to - from;
     float enters = 0;
     float leaves = 1;
@@ -145,7 +147,7 @@ bool meets(Vec2 from, Vec2 to, const Rect& rect) {
     for (const auto& [towards, room] : sides) {
         if (towards == 0) {
             if (room < 0) {
-                return false;
+                return {};
             }
             continue;
         }
@@ -156,27 +158,47 @@ bool meets(Vec2 from, Vec2 to, const Rect& rect) {
             leaves = std::min(leaves, at);
         }
         if (enters > leaves) {
-            return false;
+            return {};
         }
     }
-    return true;
+    return enters;
+}
+
+/// Whether a segment meets a rectangle, edges included.
+bool meets(Vec2 from, Vec2 to, const Rect& rect) {
+    return meetsFrom(from, to, rect).has_value();
 }
 
 /// Where a picture's ink lies across it, band by band of its rows, measured once from its pixels.
-/// A band reaches from the first to the last column that its ink reaches once filtered, so from a
-/// texel left of its ink to one right of it, and takes in the ink of the rows a texel above and
-/// below it. Bands start every few rows, and an edge between two costs as much as shading this
-/// many pixels of the picture more: it draws fewer pieces than the drawing has changes of width.
+/// A band of this many rows reaches from the first to the last column that its ink reaches once
+/// filtered, so from a texel left of its ink to one right of it, and takes in the ink of the rows a
+/// texel above and below it.
 constexpr int kBandRows = 4;
-constexpr float kWorthAnEdge = 400;
 
 struct InkBands {
     Rect ink;
-    /// The rows between bands, from the bottom of the ink to its top, measured as the ink is.
-    std::vector<float> rows;
-    /// For each band, its leftmost and rightmost column; the first above the second if it has no
-    /// ink at all.
-    std::vector<std::pair<float, float>> spans;
+    /// For runs of bands from the bottom of the ink up, their leftmost and rightmost column: of
+    /// one band each, then two, then four and so on, the first right of the second if they have
+    /// no ink at all. Any run is two of these, overlapping.
+    std::vector<std::vector<std::pair<float, float>>> runs;
+
+    /// The columns that the ink of the rows between two heights reaches.
+    std::pair<float, float> between(float from, float to) const {
+        const std::vector<std::pair<float, float>>& bands = runs.front();
+        const auto count = static_cast<std::ptrdiff_t>(bands.size());
+        const auto first =
+            std::clamp(static_cast<std::ptrdiff_t>(std::floor((from - ink.bottom()) / kBandRows)),
+                       std::ptrdiff_t{0}, count - 1);
+        const auto last =
+            std::clamp(static_cast<std::ptrdiff_t>(std::ceil((to - ink.bottom()) / kBandRows)),
+                       first + 1, count);
+        const auto level =
+            static_cast<std::size_t>(std::bit_width(static_cast<std::size_t>(last - first))) - 1;
+        const std::vector<std::pair<float, float>>& run = runs[level];
+        const auto& low = run[static_cast<std::size_t>(first)];
+        const auto& high = run[static_cast<std::size_t>(last - (std::ptrdiff_t{1} << level))];
+        return {std::min(low.first, high.first), std::max(low.second, high.second)};
+    }
 };
 
 InkBands measuredInk(const Image& image, const Rect& ink) {
@@ -203,70 +225,65 @@ InkBands measuredInk(const Image& image, const Rect& ink) {
             inRow[static_cast<std::size_t>(std::clamp(row, 0, size.height - 1))];
         return std::pair<int, int>{std::min(span.first, from), std::max(span.second, to)};
     };
-    // Of every way to cut the ink into bands at every few rows, the one that shades the least, an
-    // edge counted as so many pixels: the least for the rows up to each cut, and where the band
-    // that ends there begins.
-    std::vector<int> cuts;
-    for (int row = bottom; row < top; row += kBandRows) {
-        cuts.push_back(row);
-    }
-    cuts.push_back(top);
-    const std::size_t count = cuts.size();
-    std::vector<float> least(count, std::numeric_limits<float>::infinity());
-    std::vector<std::size_t> begins(count, 0);
-    std::vector<std::pair<int, int>> spanOf(count);
-    least[0] = 0;
-    for (std::size_t from = 0; from + 1 < count; ++from) {
-        std::pair<int, int> span = widen({right, left}, cuts[from] - 1);
-        for (std::size_t to = from + 1; to < count; ++to) {
-            for (int row = cuts[to - 1]; row <= cuts[to]; ++row) {
-                span = widen(span, row);
-            }
-            const float cost =
-                least[from] + kWorthAnEdge +
-                static_cast<float>(std::max(span.second - span.first, 0) * (cuts[to] - cuts[from]));
-            if (cost < least[to]) {
-                least[to] = cost;
-                begins[to] = from;
-                spanOf[to] = span;
-            }
+    InkBands bands{.ink = ink, .runs = {{}}};
+    for (int from = bottom; from < top; from += kBandRows) {
+        const int to = std::min(from + kBandRows, top);
+        std::pair<int, int> span{right, left};
+        for (int row = from - 1; row <= to; ++row) {
+            span = widen(span, row);
         }
+        bands.runs.front().emplace_back(static_cast<float>(span.first),
+                                        static_cast<float>(span.second));
     }
-    InkBands bands{.ink = ink, .rows = {}, .spans = {}};
-    for (std::size_t to = count - 1; to > 0; to = begins[to]) {
-        bands.rows.push_back(static_cast<float>(cuts[to]));
-        bands.spans.emplace_back(static_cast<float>(spanOf[to].first),
-                                 static_cast<float>(spanOf[to].second));
+    if (bands.runs.front().empty()) {
+        bands.runs.front().emplace_back(ink.left(), ink.right());
     }
-    bands.rows.push_back(static_cast<float>(cuts[0]));
-    std::ranges::reverse(bands.rows);
-    std::ranges::reverse(bands.spans);
+    for (std::size_t length = 2; length <= bands.runs.front().size(); length *= 2) {
+        const std::vector<std::pair<float, float>>& halves = bands.runs.back();
+        std::vector<std::pair<float, float>> run(halves.size() - length / 2);
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const auto& [low, high] = std::pair(halves[i], halves[i + length / 2]);
+            run[i] = {std::min(low.first, high.first), std::max(low.second, high.second)};
+        }
+        bands.runs.push_back(std::move(run));
+    }
     return bands;
 }
 
-/// The bands of a picture of the game's, measured the first time that one is laid out; none for a
-/// picture whose pixels cannot be read as it was loaded.
-const InkBands* inkBandsOf(const Picture& picture) {
-    static std::map<std::string, std::optional<InkBands>, std::less<>> measured;
-    static std::mutex measuring;
-    if (picture.name.empty()) {
-        return nullptr;
-    }
-    // Once measured, the bands stay where they are for as long as the game runs.
+/// The bands of the game's pictures, measured once each.
+std::map<std::string, std::optional<InkBands>, std::less<>> measured;
+std::mutex measuring;
+
+const InkBands* inkBandsNamed(std::string_view name) {
     const std::scoped_lock lock(measuring);
-    auto found = measured.find(picture.name);
+    auto found = measured.find(name);
     if (found == measured.end()) {
         std::optional<InkBands> bands;
         std::string fault;
-        if (const auto image = Image::decodePng(assets().read(picture.name).value_or(""), fault);
-            image && image->size().toVec2() == picture.size) {
-            bands = measuredInk(*image, picture.ink);
+        if (const auto image = Image::decodePng(assets().read(name).value_or(""), fault)) {
+            // Where the picture's ink lies, as it is loaded.
+            const PixelRect block = image->inkBounds();
+            const Rect ink{{static_cast<float>(block.x),
+                            static_cast<float>(image->size().height - block.y - block.size.height)},
+                           block.size.toVec2()};
+            bands = measuredInk(*image, ink);
         }
-        found = measured.emplace(picture.name, std::move(bands)).first;
+        found = measured.emplace(std::string(name), std::move(bands)).first;
     }
-    const bool same = found->second && found->second->ink.origin == picture.ink.origin &&
-                      found->second->ink.size == picture.ink.size;
-    return same ? &*found->second : nullptr;
+    return found->second ? &*found->second : nullptr;
+}
+
+/// The bands of a picture as it is loaded; none for one whose pixels cannot be read, or which
+/// another picture of the same name has replaced.
+const InkBands* inkBandsOf(const Picture& picture) {
+    if (picture.name.empty()) {
+        return nullptr;
+    }
+    const InkBands* bands = inkBandsNamed(picture.name);
+    return bands != nullptr && bands->ink.origin == picture.ink.origin &&
+                   bands->ink.size == picture.ink.size
+               ? bands
+               : nullptr;
 }
 
 struct Cubic {
@@ -285,6 +302,10 @@ struct Cubic {
 };
 
 } // namespace
+
+void LockShape::measureInkOf(std::string_view pictureName) {
+    inkBandsNamed(pictureName);
+}
 
 void LockShape::place(const Picture& picture, float rootRow, const Placement& placement) {
     const Key key{picture.size, picture.ink.origin, picture.ink.size, rootRow, placement};
@@ -455,10 +476,14 @@ float LockShape::firstCoveringPoint() const {
     const Vec2 root = key_.placement.root;
     const Vec2 tip = root + heading_ * length_;
     // Its middle line passes them by further than its widest, as most locks do.
-    if (!meets(root, tip, grown(eyes, bodyHalfWidth_)) &&
-        !meets(root, tip, grown(brows, bodyHalfWidth_))) {
+    const std::optional<float> nearEyes = meetsFrom(root, tip, grown(eyes, bodyHalfWidth_));
+    const std::optional<float> nearBrows = meetsFrom(root, tip, grown(brows, bodyHalfWidth_));
+    if (!nearEyes && !nearBrows) {
         return -1;
     }
+    // Nor can it meet them before its middle comes that near: the search starts a step before.
+    const float near = std::min(nearEyes.value_or(1), nearBrows.value_or(1)) * length_;
+    const float firstStep = std::max(std::floor(near / kCheckStep) - 1, 0.0f) * kCheckStep;
     const Vec2 across = acrossOf(heading_);
     // Past the corner of her eyes and brows furthest from the root, no more of it can meet them.
     float furthest = 0;
@@ -470,7 +495,10 @@ float LockShape::firstCoveringPoint() const {
         }
     }
     const float searched = std::min(length_, furthest + bodyHalfWidth_);
-    for (float along = 0;; along = std::min(along + kCheckStep, searched)) {
+    if (firstStep > searched) {
+        return -1;
+    }
+    for (float along = firstStep;; along = std::min(along + kCheckStep, searched)) {
         const Vec2 middle = root + heading_ * along;
         const Vec2 side = across * halfWidthAt(along);
         if (meets(middle - side, middle + side, eyes) ||
@@ -622,19 +650,11 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
         return;
     }
     // A piece for each part of the picture, as each has a scale of its own, and bent, for each
-    // stretch of its path. And, unless the rows asked for are edges enough, one between each two
-    // bands of the picture's ink, so that each piece is only as wide as its own ink. A piece that
-    // is not laid evenly, on a curve or narrowing, is drawn as two triangles that each lay the
-    // picture their own way: cut up or narrowed, the same place of the window would show another
-    // point of the picture. It stays as it is, as wide as all of the ink.
-    const InkBands* bands = endNarrowing_ < 1 ? nullptr : inkBandsOf(picture);
-    const float curveFrom = isBent() ? rowAt(bend_.front().along) : toRow;
-    const float curveTo = isBent() ? rowAt(bend_.back().along) : toRow;
-    // The parts, the rows asked for, the bands and the points of the path each run from the root
-    // up: merged in order, the rows between the two heights are kept once each.
+    // stretch of its path.
+    // The parts, the rows asked for and the points of the path each run from the root up: merged
+    // in order, the rows between the two heights are kept once each.
     static thread_local std::vector<float> pathRows;
     static thread_local std::vector<float> partsAndMore;
-    static thread_local std::vector<float> withBands;
     static thread_local std::vector<float> rows;
     pathRows.clear();
     for (const Frame& point : bend_) {
@@ -643,24 +663,15 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     const std::array<float, 4> parts{startRow_, rootFadeTop_, bodyFrom_, tipBottom_};
     partsAndMore.resize(parts.size() + moreRows.size());
     std::ranges::merge(parts, moreRows, partsAndMore.begin());
-    const std::span<const float> bandRows = bands != nullptr && moreRows.empty()
-                                                ? std::span<const float>(bands->rows)
-                                                : std::span<const float>();
-    withBands.resize(partsAndMore.size() + bandRows.size());
-    std::ranges::merge(partsAndMore, bandRows, withBands.begin());
-    rows.resize(withBands.size() + pathRows.size() + 1);
+    rows.resize(partsAndMore.size() + pathRows.size() + 1);
     rows.front() = fromRow;
-    std::ranges::merge(withBands, pathRows, rows.begin() + 1);
+    std::ranges::merge(partsAndMore, pathRows, rows.begin() + 1);
     std::size_t kept = 1;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         // Rows left out between the root end and the body have no place along the path: the
         // two meet where the root end stops.
         const bool leftOut = rows[i] > rootFadeTop_ && rows[i] < bodyFrom_;
-        const bool onTheCurve = rows[i] > curveFrom && rows[i] < curveTo &&
-                                !std::ranges::binary_search(pathRows, rows[i]);
-        const bool band = std::ranges::binary_search(bandRows, rows[i]) &&
-                          !std::ranges::binary_search(partsAndMore, rows[i]);
-        if (rows[i] > rows[kept - 1] && rows[i] < toRow && !leftOut && !(band && onTheCurve)) {
+        if (rows[i] > rows[kept - 1] && rows[i] < toRow && !leftOut) {
             rows[kept++] = rows[i];
         }
     }
@@ -668,25 +679,22 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     rows.push_back(toRow);
 
     // How far across the picture each edge reaches: as far as the ink of the pieces on both sides
-    // of it, so that the piece between two edges holds all of the ink of its rows.
+    // of it, so that the piece between two edges holds all of the ink of its rows. A piece that is
+    // not laid evenly, on a curve or narrowing, is drawn as two triangles that each lay the picture
+    // their own way: narrowed, the same place of the window would show another point of the
+    // picture. It stays as wide as all of the ink.
+    const InkBands* bands = endNarrowing_ < 1 ? nullptr : inkBandsOf(picture);
+    const float curveFrom = isBent() ? rowAt(bend_.front().along) : toRow;
+    const float curveTo = isBent() ? rowAt(bend_.back().along) : toRow;
     static thread_local std::vector<std::pair<float, float>> spans;
     spans.assign(rows.size(), {ink.right(), ink.left()});
-    std::size_t band = 0;
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
         std::pair<float, float> piece{ink.left(), ink.right()};
         if (rows[i] >= rootFadeTop_ && rows[i + 1] <= bodyFrom_ && rows[i + 1] > rootFadeTop_) {
             // The rows left out have no length: nothing of them shows.
             piece = {ink.right(), ink.left()};
         } else if (bands != nullptr && (rows[i + 1] <= curveFrom || rows[i] >= curveTo)) {
-            while (band + 1 < bands->spans.size() && bands->rows[band + 1] <= rows[i]) {
-                ++band;
-            }
-            piece = {ink.right(), ink.left()};
-            for (std::size_t in = band; in < bands->spans.size() && bands->rows[in] < rows[i + 1];
-                 ++in) {
-                piece = {std::min(piece.first, bands->spans[in].first),
-                         std::max(piece.second, bands->spans[in].second)};
-            }
+            piece = bands->between(rows[i], rows[i + 1]);
         }
         for (const std::size_t edge : {i, i + 1}) {
             spans[edge] = {std::min(spans[edge].first, piece.first),

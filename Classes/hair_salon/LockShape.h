@@ -4,6 +4,7 @@
 #include "engine/render/Batcher.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace velvetine {
@@ -45,6 +46,10 @@ public:
 
         bool operator==(const Placement&) const = default;
     };
+
+    /// Measures where the ink of a picture lies across it, row by row, which every lock that shows
+    /// it is fitted to: once, before it is first drawn, rather than in the middle of play.
+    static void measureInkOf(std::string_view pictureName);
 
     /// Lays out a picture whose root is `rootRow` above its bottom. Nothing is worked out again
     /// while neither the picture's size nor the placement changes.

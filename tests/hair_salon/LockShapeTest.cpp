@@ -194,11 +194,11 @@ TEST_F(LockStrip, FittedToItsInkItDrawsTheSamePixelsAsAcrossTheWholeOfIt) {
         return placement;
     };
     for (const auto& [name, placement, bent, area] : {
-             Case{"HV_Straight_Hair_1.png", styled(slanting, true, false), false, 0.97f},
-             Case{"HV_Soft_Curl_Hair_1.png", styled(slanting, false, false), false, 0.85f},
-             Case{"HV_Curl_Hair_2.png", styled(slanting, false, true), false, 0.95f},
+             Case{"HV_Straight_Hair_1.png", styled(slanting, true, false), false, 0.998f},
+             Case{"HV_Soft_Curl_Hair_1.png", styled(slanting, false, false), false, 0.97f},
+             Case{"HV_Curl_Hair_2.png", styled(slanting, false, true), false, 0.99f},
              Case{"HV_Straight_Hair_2.png", styled(overHerEyes, true, false), true, 0.97f},
-             Case{"HV_Soft_Curl_Hair_2.png", styled(overHerEyes, false, false), true, 0.92f},
+             Case{"HV_Soft_Curl_Hair_2.png", styled(overHerEyes, false, false), true, 0.98f},
          }) {
         auto lock = std::make_shared<OneLock>(textures().load(name), placement);
         OneLock* drawn = stage->add(lock);
