@@ -50,10 +50,10 @@ constexpr float kShortRootFadeRows = 30;
 constexpr float kNarrowestRootOfAStub = 0.8f;
 constexpr float kNarrowestEndOfAStub = 0.45f;
 /// A lock that a tool cut ends a little short of the cut, by as much as this many units and this
-/// share of it, a different amount for each root, so that locks cut along one line end unevenly
-/// rather than as one square edge. Its tip narrows to this share of the picture at its end, so
-/// that it ends in points rather than as wide as the lock, and its root end fades in over as much
-/// as this share of it, as a short lock's does.
+/// share of it, a different amount for each root, and the less the nearer it is to a stub, so that
+/// locks cut along one line end unevenly rather than as one square edge. Its tip narrows to this
+/// share of the picture at its end, so that it ends in points rather than as wide as the lock, and
+/// its root end fades in over as much as this share of it, as a short lock's does.
 constexpr float kCutStagger = 12;
 constexpr float kMostCutStagger = 0.12f;
 constexpr float kNarrowestCutEnd = 0.55f;
@@ -320,8 +320,10 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     rootRow_ = rootRow;
     length_ = std::max(height - rootRow, 0.0f) * scale;
     if (placement.cut && !placement.stubble) {
+        // A stub keeps all of the little length that it has.
+        const float longer = std::clamp(length_ / (kStub * placement.fullLength) - 1, 0.0f, 1.0f);
         length_ -= std::min(kCutStagger * placement.fullLength, kMostCutStagger * length_) *
-                   cutStaggerOf(placement.root);
+                   longer * cutStaggerOf(placement.root);
     }
     // A short lock is the end of a longer one: the lower rows of its picture are left out, so
     // that its tip keeps its shape and its body its light, rather than all of it being squeezed

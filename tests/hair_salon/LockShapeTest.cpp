@@ -240,7 +240,7 @@ TEST_F(LockStrip, LocksCutAlongOneLineEndInUnevenPointsRatherThanOneSquareEdge) 
         bool straight;
     };
     for (const auto& [name, length, straight] :
-         {Case{"HV_Straight_Hair_1.png", 0.4f, true}, Case{"HV_Straight_Hair_2.png", 0.25f, true},
+         {Case{"HV_Straight_Hair_1.png", 0.4f, true}, Case{"HV_Straight_Hair_2.png", 0.3f, true},
           Case{"HV_Soft_Curl_Hair_1.png", 0.4f, false}}) {
         const auto shot = [&](bool cut) {
             std::vector<Node*> locks;
