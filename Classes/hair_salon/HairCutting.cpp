@@ -132,7 +132,7 @@ void cutAt(HairStrand& strand, Vec2 worldPoint) {
     if (randomSource().below(2) == 1) {
         ParticleGenerator(strand, worldPoint);
     }
-    strand.setLength(cutFactor(strand, worldPoint));
+    strand.cutTo(cutFactor(strand, worldPoint));
 }
 
 } // namespace

@@ -101,6 +101,7 @@ void HairStrand::draw(Batcher& batcher, const Transform& transform) const {
                   // The back hair is drawn behind her face, so it can never hide her eyes.
                   .overHerFace = isFront(),
                   .stubble = isStubble(),
+                  .cut = isCut_,
                   .coiled = shown == HairStyle::Curl,
                   .straight = shown == HairStyle::Straight});
     const QuadStyle style = glossStyle();

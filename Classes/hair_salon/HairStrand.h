@@ -24,7 +24,17 @@ public:
 
     bool isFront() const { return side_ == Side::Front; }
     float length() const { return scale().y; }
-    void setLength(float length) { setScaleY(length); }
+    /// Sets the length that a hairstyle gives it, its end as grown.
+    void setLength(float length) {
+        setScaleY(length);
+        isCut_ = false;
+    }
+    /// Cuts it to a length, leaving a cut end, until a hairstyle sets its length again.
+    void cutTo(float length) {
+        setScaleY(length);
+        isCut_ = true;
+    }
+    bool isCut() const { return isCut_; }
 
     void showStyle(HairStyle style);
     /// The style whose pictures it shows: straight for a lock never styled.
@@ -54,6 +64,7 @@ private:
 
     Side side_;
     bool isOiled_ = false;
+    bool isCut_ = false;
     OilSheen sheen_;
     mutable LockShape shape_;
     /// The style of the picture it was last drawn with.

@@ -49,6 +49,15 @@ constexpr float kMostForTheRootOfAShortLock = 0.45f;
 constexpr float kShortRootFadeRows = 30;
 constexpr float kNarrowestRootOfAStub = 0.8f;
 constexpr float kNarrowestEndOfAStub = 0.45f;
+/// A lock that a tool cut ends a little short of the cut, by as much as this many units and this
+/// share of it, a different amount for each root, and the less the nearer it is to a stub, so that
+/// locks cut along one line end unevenly rather than as one square edge. Its tip narrows to this
+/// share of the picture at its end, so that it ends in points rather than as wide as the lock, and
+/// its root end fades in over as much as this share of it, as a short lock's does.
+constexpr float kCutStagger = 12;
+constexpr float kMostCutStagger = 0.12f;
+constexpr float kNarrowestCutEnd = 0.55f;
+constexpr float kMostForTheRootOfACutLock = 0.2f;
 /// A straight lock shorter than this leaves out as many as this many rows of its picture above its
 /// root end, all of them once it is a short lock, and keeps at least this many of its body.
 constexpr float kShortBody = 95;
@@ -108,6 +117,12 @@ constexpr float kTuck = 6;
 float spreadOf(Vec2 place) {
     const float wave = std::sin(place.x * 12.9898f + place.y * 78.233f) * 43758.5453f;
     return std::isfinite(wave) ? wave - std::floor(wave) : 0.0f;
+}
+
+/// How far short of its cut a lock's drawn end falls, as a share of the most: from the place of
+/// its root, but unlike how far along it starts, so that the two do not go together.
+float cutStaggerOf(Vec2 root) {
+    return spreadOf({root.y * 1.37f + 11, root.x * 0.71f + 5});
 }
 
 /// Which way the picture's own x axis runs across a path that heads this way.
@@ -304,6 +319,12 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float scale = std::abs(placement.scale.y);
     rootRow_ = rootRow;
     length_ = std::max(height - rootRow, 0.0f) * scale;
+    if (placement.cut && !placement.stubble) {
+        // A stub keeps all of the little length that it has.
+        const float longer = std::clamp(length_ / (kStub * placement.fullLength) - 1, 0.0f, 1.0f);
+        length_ -= std::min(kCutStagger * placement.fullLength, kMostCutStagger * length_) *
+                   longer * cutStaggerOf(placement.root);
+    }
     // A short lock is the end of a longer one: the lower rows of its picture are left out, so
     // that its tip keeps its shape and its body its light, rather than all of it being squeezed
     // into a flat, square block. The shorter it is, the more is left out, up to most of the tip.
@@ -333,8 +354,9 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     // does a curl, whose waves or coils cut across by the start of its strip stand as a shelf.
     const float fade =
         std::min(kRootFade * placement.fullLength,
-                 std::lerp(placement.straight ? kMostForRoot : kMostForTheRootOfACurl,
-                           kMostForTheRootOfAShortLock, leftOut) *
+                 std::max(std::lerp(placement.straight ? kMostForRoot : kMostForTheRootOfACurl,
+                                    kMostForTheRootOfAShortLock, leftOut),
+                          placement.cut ? kMostForTheRootOfACutLock : 0.0f) *
                      length_);
     // With no body left, the tip takes all that the root end does not.
     const float tip = bodyRows > 0 ? std::min(tipRows * placement.fullLength, tipShare * length_)
@@ -359,6 +381,12 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     // And it is narrower, most of all at its end, so that a stub is a tuft and not a block.
     rootNarrowing_ = std::lerp(1.0f, kNarrowestRootOfAStub, leftOut);
     endNarrowing_ = std::lerp(1.0f, kNarrowestEndOfAStub, leftOut);
+    narrowingFrom_ = 0;
+    if (placement.cut && !placement.stubble) {
+        // A cut lock narrows along its tip alone, a cut stub all the way from its root.
+        endNarrowing_ = std::min(endNarrowing_, kNarrowestCutEnd);
+        narrowingFrom_ = leftOut > 0 ? 0.0f : std::min(alongAt(tipBottom_), length_);
+    }
     // The first row drawn, where its root end starts from nothing: a little way along, by as
     // much as its root end can spare.
     const float tuck = kTuck * spreadOf(placement.root) * fade / kRootFade;
@@ -723,7 +751,9 @@ float LockShape::narrowingAt(float row) const {
     if (endNarrowing_ >= 1 || !(length_ > 0)) {
         return 1;
     }
-    const float along = std::clamp(alongAt(row) / length_, 0.0f, 1.0f);
+    const float narrowing = length_ - narrowingFrom_;
+    const float along =
+        narrowing > 0 ? std::clamp((alongAt(row) - narrowingFrom_) / narrowing, 0.0f, 1.0f) : 1.0f;
     return std::lerp(rootNarrowing_, endNarrowing_, along);
 }
 

@@ -37,6 +37,8 @@ public:
         bool overHerFace = false;
         /// Whether the clippers took it off, leaving a trace of short hair at its root.
         bool stubble = false;
+        /// Whether a tool cut it, so that it ends where it was cut rather than as it grew.
+        bool cut = false;
         /// Whether its picture is a ringlet, whose coils keep their spacing, or straight, with a
         /// band of light straight across it.
         bool coiled = false;
@@ -135,6 +137,8 @@ private:
     /// How much narrower than its picture a short lock is drawn at its root and at its end.
     float rootNarrowing_ = 1;
     float endNarrowing_ = 1;
+    /// How far along it starts to narrow.
+    float narrowingFrom_ = 0;
     float behindScale_ = 0;
     float rootFadeTop_ = 0;
     float tipBottom_ = 0;

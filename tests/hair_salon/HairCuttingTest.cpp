@@ -531,6 +531,7 @@ TEST_F(HairCutting, ALockCutToAStubIsDrawnAsATuftNotAsABlockAsWideAsTheLock) {
                 std::make_shared<HairStrand>(HairStrand::Side::Front, root), lock.z());
             fresh->setRotation(lock.rotation());
             fresh->setScale(lock.scale());
+            fresh->cutTo(lock.length());
             fresh->setTint(lock.tint());
             fresh->showStyle(style);
             EXPECT_EQ(changedShare(shot, game->screenshot(), {{}, kWindowSize}, 0), 0) << what;

@@ -292,5 +292,81 @@ TEST_F(LockStrip, ALockThatFluttersToItsOtherFrameIsDrawnFittedToThatFramesInk) 
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(LockStrip, LocksCutAlongOneLineEndInUnevenPointsRatherThanOneSquareEdge) {
+    // The trimmer and the razor cut every lock under the finger at one height. Drawn as it grew, a
+    // cut lock's tip squeezed into what was left ended as wide as the lock, in a row of fine teeth,
+    // and side by side the locks ended on one line: a plank with a square end. A cut lock ends a
+    // little short of its cut, by a different amount for each root, and narrows along its tip.
+    struct Case {
+        const char* picture;
+        float length;
+        bool straight;
+    };
+    for (const auto& [name, length, straight] :
+         {Case{"HV_Straight_Hair_1.png", 0.4f, true}, Case{"HV_Straight_Hair_2.png", 0.3f, true},
+          Case{"HV_Soft_Curl_Hair_1.png", 0.4f, false}}) {
+        const auto shot = [&](bool cut) {
+            std::vector<Node*> locks;
+            for (int i = 0; i < 6; ++i) {
+                const LockShape::Placement placement{.root = {120.0f + 90.0f * i, 900},
+                                                     .rotation = 180,
+                                                     .scale = {1.5f, length},
+                                                     .fullLength = 1,
+                                                     .cut = cut,
+                                                     .straight = straight};
+                locks.push_back(
+                    stage->add(std::make_shared<OneLock>(textures().load(name), placement)));
+            }
+            Image image = game->screenshot();
+            for (Node* lock : locks) {
+                lock->removeFromParent();
+            }
+            return image;
+        };
+        const Image grown = shot(false);
+        const Image cut = shot(true);
+        // For each lock, the lowest row of the window that it reaches, and how many of its pixels
+        // lie in the rows just above that.
+        const auto measured = [](const Image& image, int lock) {
+            const int from = 120 + 90 * lock - 44;
+            const auto inked = [&](int x, int y) { return image.at(x, y) != Pixel{0, 0, 0, 255}; };
+            int lowest = 0;
+            for (int y = 0; y < image.size().height; ++y) {
+                for (int x = from; x < from + 88; ++x) {
+                    lowest = inked(x, y) ? std::max(lowest, y) : lowest;
+                }
+            }
+            int nearTheEnd = 0;
+            for (int y = lowest - 15; y <= lowest; ++y) {
+                for (int x = from; x < from + 88; ++x) {
+                    nearTheEnd += inked(x, y) ? 1 : 0;
+                }
+            }
+            return std::pair(lowest, nearTheEnd);
+        };
+        const std::string what = name;
+        std::vector<int> grownEnds;
+        std::vector<int> cutEnds;
+        int grownNearTheEnd = 0;
+        int cutNearTheEnd = 0;
+        for (int lock = 0; lock < 6; ++lock) {
+            const auto [lowestGrown, grownPixels] = measured(grown, lock);
+            const auto [lowestCut, cutPixels] = measured(cut, lock);
+            grownEnds.push_back(lowestGrown);
+            cutEnds.push_back(lowestCut);
+            grownNearTheEnd += grownPixels;
+            cutNearTheEnd += cutPixels;
+            // Never longer than the cut, nor much shorter.
+            EXPECT_LE(lowestCut, lowestGrown) << what;
+            EXPECT_GE(lowestCut, lowestGrown - 24) << what;
+        }
+        const auto [grownLow, grownHigh] = std::ranges::minmax(grownEnds);
+        const auto [cutLow, cutHigh] = std::ranges::minmax(cutEnds);
+        EXPECT_LE(grownHigh - grownLow, 1) << what;
+        EXPECT_GE(cutHigh - cutLow, 6) << what;
+        EXPECT_LT(cutNearTheEnd, 0.7 * grownNearTheEnd) << what;
+    }
+}
+
 } // namespace
 } // namespace velvetine
