@@ -18,19 +18,19 @@ namespace {
 // one head of hair however the tools lay them: each corner of a lock is placed on her head, on
 // which a soft ring of light lies round her crown (the unit circle), and a broader, brighter one
 // further out, where the dryer leaves her hair standing out from her head, so that a sheet of
-// blown locks shows one band of light across it, as a lock of real hair catches the light where it
-// bends away. Both are brighter to the upper left and fade away down her sides: the further from
-// her head, the further round it the light reaches, for hair blown out sideways, while the locks
-// that hang down her sides at rest stay out of it. The two rings are one curve of how far a point
-// lies from the middle of her head, which has a hump for each ring and is held at 0 between and
-// beyond them: four of the pixel's cheapest sums for both. Hair low inside the ring, at the ends
-// of her fringe, lies in a little shade. A dark colour takes more of either than a pale one,
-// which has little room to be lighter; how dark it is goes by its green, which makes most of its
-// lightness. The light lifts the hair's own colour and adds a little white, so that a strong
-// colour keeps its hue in it. The pixel shader runs for every pixel of every lock, so all that
-// goes evenly over a quad is worked out at its corners: where it lies on her head, and how far it
-// faces the light and how dark its colour is before each is held between 0 and 1, which only a
-// pixel can do, as a lock's colour fades from corner to corner.
+// blown locks shows one band of light across it. Both are brighter to the upper left and fade
+// away down her sides: the further from her head, the further round it the light reaches, for
+// hair blown out sideways, while the locks that hang down her sides at rest stay out of it. The two
+// rings are one curve of how far a point lies from the middle of her head, with a hump for each
+// ring, held at 0 between and beyond them: fewer sums for the pixel than two rings worked out
+// apart. Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark
+// colour takes more of either than a pale one, which has little room to be lighter; how dark it
+// is goes by its green, which makes most of its lightness. The light lifts the hair's own colour
+// and adds a little white, so that a strong colour keeps its hue in it. The pixel shader runs for
+// every pixel of every lock, so all that goes evenly over a quad is worked out at its corners:
+// where it lies on her head, and how far it faces the light and how dark its colour is before each
+// is held between 0 and 1, which only a pixel can do, as a lock's colour fades from corner to
+// corner.
 constexpr std::string_view kGlossCorner = R"(
 uniform vec4 u_head; // the ring's centre in view units, and one over its radii
 varying vec4 v_light;

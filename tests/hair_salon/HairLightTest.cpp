@@ -76,6 +76,56 @@ TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
     }
 }
 
+TEST_F(HairLight, HairBlownOutSidewaysCatchesABandOfLightAwayFromHerHead) {
+    // The dryer blows her hair out from the side of her head in a sheet of locks side by side. The
+    // light lies across the sheet, away from her head: with the light only over the top of her
+    // head, a sheet blown out at the height of her eyes was one flat colour.
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    // The straight locks rooted down her left temple, all blown out to the left.
+    int locks = 0;
+    for (HairStrand* strand : hair().FrontHair()) {
+        const Vec2 root = strand->position();
+        if (root.x < layout(240, 0).x && root.y > layout(0, 600).y && root.y < layout(0, 700).y) {
+            strand->setVisible(true);
+            strand->showStyle(HairStyle::Straight);
+            strand->setRotation(270);
+            strand->setLength(POSY);
+            ++locks;
+        }
+    }
+    ASSERT_GT(locks, 3);
+    const Image shot = game->screenshot();
+    // The mean lightness of the sheet, column by column out from her temple, over the rows where
+    // the locks lie.
+    std::vector<std::pair<float, float>> columns;
+    for (float x = 180; x >= 30; x -= 10) {
+        float sum = 0;
+        int count = 0;
+        for (float y = 600; y <= 700; ++y) {
+            const Vec2 at = onScreen(layout(x, y));
+            if (difference(pixelAt(shot, at), pixelAt(bare, at)) > 8) {
+                sum += lightness(pixelAt(shot, at));
+                ++count;
+            }
+        }
+        if (count > 20) {
+            columns.emplace_back(x, sum / static_cast<float>(count));
+        }
+    }
+    ASSERT_GT(columns.size(), 10U) << "the sheet reaches out from her head";
+    const auto brightest = std::ranges::max_element(columns, {}, &std::pair<float, float>::second);
+    // Brighter than the sheet on either side of the band: near her temple, where the light on the
+    // top of her head does not reach, and at its far end. Lit only over the top of her head, the
+    // sheet grew lighter by 17 from end to end, with no band: its brightest was at its far end.
+    const float beside = std::max(columns[2].second, columns.back().second);
+    EXPECT_GT(brightest->second - beside, 20) << "a band of light at x " << brightest->first;
+    EXPECT_LT(brightest->first, 150) << "the light lies away from her head";
+}
+
 TEST_F(HairLight, ACaptureShowsTheLightWhereTheScreenDoes) {
     // A capture draws the salon into a picture of another size than the screen's. The light must
     // lie on the same place of her head in both, at rest and blown up by the dryer.
