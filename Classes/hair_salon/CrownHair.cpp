@@ -80,6 +80,11 @@ constexpr float kLying = 0.5f;
 /// neighbours are all gone is drawn this much of its size.
 constexpr float kBeside = 30;
 constexpr float kAlone = 0.35f;
+/// A piece drawn whole is the end of the row on a side where no piece beside it is drawn with an
+/// outline at least this share of its length.
+constexpr float kCarriesOn = 0.75f;
+/// A piece carries on the outline over the shoulder of the one beside it only from this far along.
+constexpr float kOverShoulder = 8;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -381,7 +386,38 @@ bool CrownHair::leavesOutwards(const Piece& piece) {
     return std::sin(turn) * piece.outwards.x + std::cos(turn) * piece.outwards.y > kOutwards;
 }
 
-CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as) const {
+std::uint8_t CrownHair::endsOf(std::size_t i) const {
+    const Piece& piece = pieces_[i];
+    if (as_[i] != DrawnAs::Plain || isSideways(piece.outwards)) {
+        return 0;
+    }
+    const Vec2 along{piece.outwards.y, -piece.outwards.x};
+    std::array<bool, 2> near{};
+    std::array<bool, 2> carried{};
+    for (const auto& mates : piece.around) {
+        const Vec2 apart = pieces_[mates.front()].edge - piece.edge;
+        const float sideways = apart.x * along.x + apart.y * along.y;
+        if (std::abs(sideways) < kOverShoulder) {
+            continue;
+        }
+        const std::size_t side = sideways < 0 ? 0 : 1;
+        near[side] =
+            near[side] || std::ranges::any_of(mates, [&](std::size_t j) { return own_[j] > 0; });
+        carried[side] = carried[side] || std::ranges::any_of(mates, [&](std::size_t j) {
+                            return (as_[j] == DrawnAs::Plain || as_[j] == DrawnAs::Parting) &&
+                                   sizes_[j].y >= kCarriesOn * sizes_[i].y;
+                        });
+    }
+    // A side with no lock near it at all is the end of her hair, where the outline runs on into
+    // the pieces down her sides, or where the hair was taken, where its size goes by the hair
+    // left; a piece with neither side carried on is left whole.
+    const auto ends = static_cast<std::uint8_t>((near[0] && !carried[0] ? 1 : 0) |
+                                                (near[1] && !carried[1] ? 2 : 0));
+    return ends == 3 ? 0 : ends;
+}
+
+CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
+                                 std::uint8_t ends) const {
     Laid laid;
     const bool parted = as == DrawnAs::Parting || as == DrawnAs::PartingTuft;
     Parts& parts = as == DrawnAs::Open ? open_ : parted ? parting_ : plain_;
@@ -404,16 +440,26 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as) cons
         parts.cut = cut(0);
         parts.side = nth(1, parts.cut);
         parts.lying = nth(2, parts.cut);
-        parts.lyingSide = nth(3, parts.lying);
+        // The parting's fourth is its second piece cut down; the plain one's fourth and fifth are
+        // its first ended on one side.
+        const bool parted = &parts == &parting_;
+        parts.lyingSide = parted ? nth(3, parts.lying) : parts.lying;
+        parts.ended = parted ? std::array{parts.cut, parts.cut}
+                             : std::array{nth(3, parts.cut), nth(4, parts.cut)};
     }
     // The parting's picture holds a second piece for the side nearer the top of her head, and the
     // same two again with their tops fading for a piece cut down.
     const Vec2 lockRoot = piece.edge - piece.outwards * piece.reach;
     const bool second = parted ? isNearerTheTop(lockRoot) : isSideways(piece.outwards);
     const bool tuft = as == DrawnAs::Lying || as == DrawnAs::Tuft || as == DrawnAs::PartingTuft;
+    const float across = piece.onHerLeft ? -1.0f : 1.0f;
+    // The picture ended on its right ends the piece on the side it lies along the outline towards,
+    // unless it is mirrored.
+    const std::size_t endedOn = (ends == 2) == (across > 0) ? 1 : 0;
     const auto& [outline, body, end] = tuft     ? (second ? parts.lyingSide : parts.lying)
                                        : second ? parts.side
-                                                : parts.cut;
+                                       : ends != 0 && as == DrawnAs::Plain ? parts.ended.at(endedOn)
+                                                                           : parts.cut;
     const HairStrand& lock = *piece.lock;
     const Color colour = GlossySprite::bodyOf(lock.tint());
     const float light =
@@ -424,7 +470,6 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as) cons
     const QuadStyle style{.tint = {lit(colour.r), lit(colour.g), lit(colour.b)},
                           .opacity = lock.opacity(),
                           .material = GlossySprite::glossMaterial()};
-    const float across = piece.onHerLeft ? -1.0f : 1.0f;
     // A root right under the outline at the side of her head takes a shorter piece, squeezed
     // along its length, which keeps off her face; elsewhere the piece reaches on past the root.
     const float squeeze =
@@ -521,6 +566,7 @@ void CrownHair::lay(bool afresh) const {
     sizes_.resize(count);
     drawn_.resize(count);
     as_.resize(count);
+    ends_.resize(count);
     laid_.resize(count);
     // Whether the pieces at a lock's root show, one of which stands for the rest, goes by their
     // lengths and depths; the size of the pieces beside it, by its own size and the way it
@@ -643,13 +689,23 @@ void CrownHair::lay(bool afresh) const {
         }
         return isCutDown(i) ? DrawnAs::Tuft : DrawnAs::Plain;
     };
-    bool moved = afresh;
     for (std::size_t i = 0; i < count; ++i) {
         const bool parts = std::ranges::find(besideParting, i) != besideParting.end();
         const DrawnAs as = drawnAs(i, parts);
-        if (afresh || as != as_[i] || (due_[i] & kPlaced) != 0) {
+        if (afresh || as != as_[i]) {
             as_[i] = as;
-            laid_[i] = as == DrawnAs::Nothing ? Laid{} : place(pieces_[i], sizes_[i], as);
+            due_[i] |= kPlaced;
+        }
+    }
+    // Where it ends goes by the pictures and sizes of the pieces beside it, which any change may
+    // have turned, so it is looked at again for every piece.
+    bool moved = afresh;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t ends = endsOf(i);
+        if (afresh || ends != ends_[i] || (due_[i] & kPlaced) != 0) {
+            ends_[i] = ends;
+            laid_[i] =
+                as_[i] == DrawnAs::Nothing ? Laid{} : place(pieces_[i], sizes_[i], as_[i], ends);
             moved = true;
         }
     }

@@ -65,7 +65,8 @@ private:
     /// A picture cut into the outline, the body that stretches and the end that fades; the plain
     /// one holds a second piece beside the first, for the sides of her head, and a third for a
     /// lock cut short or a piece cut down; the parting's holds its two pieces twice, the second
-    /// time cut down, their tops thinning into her cropped hair.
+    /// time cut down, their tops thinning into her cropped hair. The plain one then holds the piece
+    /// for the top of her head twice more, ended softly on its left and on its right.
     struct Parts {
         PicturePtr whole;
         float axis;
@@ -73,6 +74,7 @@ private:
         std::array<Picture, 3> side;
         std::array<Picture, 3> lying;
         std::array<Picture, 3> lyingSide;
+        std::array<std::array<Picture, 3>, 2> ended;
     };
 
     /// What of a lock the crown goes by: while none of it changes, neither does the crown.
@@ -124,8 +126,12 @@ private:
     /// Whether its lock is cut short and fewer than three in four of the roots beside it have a
     /// piece left.
     bool liesLow(std::size_t piece) const;
-    /// Its quads, drawn as `as` says.
-    Laid place(const Piece& piece, Vec2 size, DrawnAs as) const;
+    /// On which sides along the outline a piece drawn whole is the end of the row, as the locks
+    /// there, though not taken, have no piece drawn with an outline, or one drawn much smaller:
+    /// one bit for each side.
+    std::uint8_t endsOf(std::size_t piece) const;
+    /// Its quads, drawn as `as` says, ended softly on the sides that `ends` holds.
+    Laid place(const Piece& piece, Vec2 size, DrawnAs as, std::uint8_t ends) const;
 
     /// Drawn in this order, the longest last, so that the short ones right under the outline,
     /// which are squeezed, lie under the others.
@@ -137,7 +143,8 @@ private:
     mutable Parts open_;
     /// For each piece, worked out when the crown is laid: its size by its own lock, whether its
     /// lock leaves her head, whether it is cut short and lies low, whether it shows, how large it
-    /// is drawn, whether a twin stands for it and with which picture it is drawn, and its quads.
+    /// is drawn, whether a twin stands for it, with which picture it is drawn and on which sides it
+    /// ends, and its quads.
     mutable std::vector<float> own_;
     mutable std::vector<bool> outwards_;
     mutable std::vector<bool> short_;
@@ -146,6 +153,7 @@ private:
     mutable std::vector<Vec2> sizes_;
     mutable std::vector<bool> drawn_;
     mutable std::vector<DrawnAs> as_;
+    mutable std::vector<std::uint8_t> ends_;
     mutable std::vector<Laid> laid_;
     /// For each piece while the crown is laid, what of it is to be worked out again.
     mutable std::vector<std::uint16_t> due_;

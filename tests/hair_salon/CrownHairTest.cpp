@@ -387,6 +387,44 @@ TEST_F(CrownHair, ALockLeftAloneOnHerCropLiesThereAsATuftWithNoLitOrInkedTop) {
     }
 }
 
+TEST_F(CrownHair, APieceWithNoneBesideItOnOneSideEndsSoftlyThere) {
+    // The locks nearest her parting blown up from her head and seen through: the whole pieces on
+    // each side of them have no piece beside them towards the parting. There each ends softly
+    // into her cropped hair; drawn whole it stands there with a lit, inked, rounded end.
+    const float parting = kHerParting / POSX;
+    for (HairStrand* lock : hair().FrontHair()) {
+        const Vec2 root = lock->position() / layout(1, 1);
+        if (std::abs(root.x - parting) < 20 && root.y > 800) {
+            lock->setRotation(root.x < parting ? -30.0f : 30.0f);
+            lock->setOpacity(0);
+        }
+    }
+    const Image shot = game->screenshot();
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    crown().setVisible(true);
+    // The strip on each side of the parting where the hair ends, leaving out the fine line the
+    // hair parts in.
+    for (const auto& [from, to] :
+         {std::pair{parting - 17, parting - 4}, {parting + 3, parting + 16}}) {
+        int lit = 0;
+        int inked = 0;
+        int all = 0;
+        for (float y = 860; y < 905; ++y) {
+            for (float x = from; x <= to; ++x) {
+                const float rise = lightnessOf(pixelAt(shot, onScreen({x, y}))) -
+                                   lightnessOf(pixelAt(bare, onScreen({x, y})));
+                lit += rise > 20 ? 1 : 0;
+                inked += rise < -30 ? 1 : 0;
+                ++all;
+            }
+        }
+        EXPECT_LT(static_cast<double>(lit) / all, 0.2) << "a lit end from " << from << " to " << to;
+        EXPECT_LT(static_cast<double>(inked) / all, 0.02)
+            << "an inked end from " << from << " to " << to;
+    }
+}
+
 TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
     // The crown keeps what it drew until a lock changes; after each change it must draw what a
     // crown made afresh over the same locks draws.
@@ -474,6 +512,24 @@ TEST_F(CrownHair, ItRedrawsWhicheverOfItsLocksChanges) {
                      lock->setRotation(root.x < parting ? -30.0f : 30.0f);
                  }
              }
+         }},
+        {"the locks beside the parting blown up, then the outermost of them laid down again",
+         [&] {
+             const float parting = kHerParting / POSX;
+             HairStrand* outermost = nullptr;
+             for (HairStrand* lock : front) {
+                 const Vec2 root = lock->position() / layout(1, 1);
+                 if (std::abs(root.x - parting) < 20 && root.y > 800) {
+                     lock->setRotation(root.x < parting ? -30.0f : 30.0f);
+                     if (outermost == nullptr ||
+                         std::abs(root.x - parting) >
+                             std::abs(outermost->position().x / layout(1, 1).x - parting)) {
+                         outermost = lock;
+                     }
+                 }
+             }
+             game->screenshot();
+             outermost->setRotation(0);
          }},
     };
     Image last = game->screenshot();
