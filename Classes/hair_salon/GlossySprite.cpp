@@ -14,26 +14,23 @@ namespace {
 // it towards white, so that every colour keeps its light and shade, the palest and the most
 // saturated alike. Colours are premultiplied, and so is the picture.
 //
-// The sheen belongs to her head, not to each lock, so that a hundred locks side by side read as one
-// head of hair however the tools lay them: each corner of a lock is placed on her head, on which a
-// soft ring of light lies round her crown (the unit circle), and a broader, brighter one further
-// out, where the dryer leaves her hair standing out from her head, so that a sheet of blown locks
-// shows one band of light across it. Both are brighter to the upper left and fade away down her
-// sides: the further from her head, the further round it the light reaches, for hair blown out
-// sideways, while the locks that hang down her sides at rest stay out of it. The two rings are one
-// curve of how far a point lies from the middle of her head, with a hump for each ring, held at 0
-// between and beyond them: fewer sums for the pixel than two rings worked out apart. The light lies
-// on the lighter strands of each lock's picture, little on its body and none in its shade, so that
-// it runs along each lock as its strands do: a lock blown out or standing up across a ring shows
-// light along its strands, not a pale wash straight across it, which over a sheet of locks side by
-// side read as a band laid over the hair. Hair low inside the ring, at the ends of her fringe, lies
-// in a little shade. A dark colour takes more of either than a pale one, which has little room to
-// be lighter; how dark it is goes by its green, which makes most of its lightness. The light lifts
-// the hair's own colour and adds a little white, so that a strong colour keeps its hue in it. The
-// pixel shader runs for every pixel of every lock, so all that goes evenly over a quad is worked
-// out at its corners: where it lies on her head, and how far it faces the light and how dark its
-// colour is before each is held between 0 and 1, which only a pixel can do, as a lock's colour
-// fades from corner to corner.
+// The sheen belongs to her head, not to each lock, so that a hundred locks side by side read as
+// one head of hair however the tools lay them: each corner of a lock is placed on her head, on
+// which a soft ring of light lies round her crown (the unit circle), and a broader, brighter one
+// further out, where the dryer leaves her hair standing out from her head, so that a sheet of
+// blown locks shows one band of light across it. Both are brighter to the upper left and fade
+// away down her sides: the further from her head, the further round it the light reaches, for
+// hair blown out sideways, while the locks that hang down her sides at rest stay out of it. The two
+// rings are one curve of how far a point lies from the middle of her head, with a hump for each
+// ring, held at 0 between and beyond them: fewer sums for the pixel than two rings worked out
+// apart. Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark
+// colour takes more of either than a pale one, which has little room to be lighter; how dark it
+// is goes by its green, which makes most of its lightness. The light lifts the hair's own colour
+// and adds a little white, so that a strong colour keeps its hue in it. The pixel shader runs for
+// every pixel of every lock, so all that goes evenly over a quad is worked out at its corners:
+// where it lies on her head, and how far it faces the light and how dark its colour is before each
+// is held between 0 and 1, which only a pixel can do, as a lock's colour fades from corner to
+// corner.
 constexpr std::string_view kGlossCorner = R"(
 uniform vec4 u_head; // the ring's centre in view units, and one over its radii
 varying vec4 v_light;
@@ -57,11 +54,10 @@ void main() {
                       0.0);
     float over = clamp(v_light.z + 0.7 * reach, 0.0, 1.0);
     float dark = clamp(v_light.w, 0.0, 1.0);
-    float strands = max(texel.g - 0.5 * texel.a, 0.0);
-    float sheen = rings * over * strands * dark;
+    float sheen = rings * over * (shade - lift) * dark;
     float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
-    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.48 * sheen)) +
-               (0.45 * lift * lift + 0.3 * sheen) * v_color.a;
+    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.1 * sheen)) +
+               (0.45 * lift * lift + 0.12 * sheen * texel.a) * v_color.a;
     float alpha = texel.a * v_color.a;
     gl_FragColor = vec4(min(lit, alpha), alpha);
 }
