@@ -29,11 +29,13 @@ public:
         setScaleY(length);
         isCut_ = false;
     }
-    /// Cuts it to a length, leaving a cut end, until a hairstyle sets its length again.
+    /// Cuts it to a length, leaving a cut end, until a hairstyle sets its length again or it grows.
     void cutTo(float length) {
         setScaleY(length);
         isCut_ = true;
     }
+    /// It grows out its cut end, as hair the oil grows does, and ends as grown.
+    void growOut() { isCut_ = false; }
     bool isCut() const { return isCut_; }
 
     void showStyle(HairStyle style);

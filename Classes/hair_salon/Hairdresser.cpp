@@ -132,6 +132,7 @@ void Hairdresser::HairOilMethod(Vec2 point) {
         strand->oil();
         if (strand->length() < POSAVG) {
             strand->setScale({POSX, strand->length() + kGrowthPerStep});
+            strand->growOut();
             strand->setVisible(true);
         }
     }

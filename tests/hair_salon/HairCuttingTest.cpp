@@ -470,6 +470,51 @@ TEST_F(HairCutting, ALockCutShortStillEndsInATaperedTip) {
         << taper << " rows of " << drawn.size() << " narrow from two thirds of its width";
 }
 
+TEST_F(HairCutting, ALockTheOilGrowsBackEndsAsGrownHairDoesNotAsItsCut) {
+    // A cut lock is drawn ending a little short of its cut, in uneven points; the oil grows it
+    // back, and what it grows is a grown end, like any lock of that length that was never cut.
+    pick(kShower);
+    for (float y = 900; y >= 560; y -= 40) {
+        drag({180, y}, {720, y});
+    }
+    const auto front = hair().FrontHair();
+    HairStrand& lock = **std::ranges::min_element(
+        front, {}, [](const HairStrand* s) { return distance(s->position(), layout(250, 760)); });
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(strand == &lock);
+    }
+    crown().setVisible(false);
+    const Vec2 root = lock.position();
+    const float grown = lock.length();
+    pick(kTrimmer);
+    const Vec2 at{root.x, root.y - 60};
+    game->down(onScreen(at - Vec2{20, 0}));
+    game->move(onScreen(at));
+    game->up(onScreen(at));
+    ASSERT_LT(lock.length(), 0.8f * grown);
+    ASSERT_TRUE(lock.isCut());
+    pick("HV_Panel_Hairoil.png");
+    for (int i = 0; i < 40 && lock.length() < grown; ++i) {
+        drag(root - Vec2{30, 0}, root + Vec2{30, 0});
+    }
+    game->wait(1);
+    ASSERT_GT(lock.length(), 0.8f * grown);
+    const Image shot = game->screenshot();
+
+    lock.setVisible(false);
+    auto* fresh =
+        screenLayer().add(std::make_shared<HairStrand>(HairStrand::Side::Front, root), lock.z());
+    fresh->setRotation(lock.rotation());
+    fresh->setScale(lock.scale());
+    fresh->setTint(lock.tint());
+    fresh->showStyle(lock.shownStyle());
+    fresh->oil();
+    EXPECT_EQ(changedShare(shot, game->screenshot(), {{}, kWindowSize}, 0), 0);
+    // Had it kept its cut end, it would show.
+    fresh->cutTo(fresh->length());
+    EXPECT_GT(changedShare(shot, game->screenshot(), {{}, kWindowSize}, 0), 0.001);
+}
+
 TEST_F(HairCutting, ALockCutToAStubIsDrawnAsATuftNotAsABlockAsWideAsTheLock) {
     // A lock at her temple, hung straight down by the shower and cut alone, in a colour that
     // shows against her hair and her face alike.
