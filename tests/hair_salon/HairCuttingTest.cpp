@@ -54,6 +54,23 @@ std::vector<int> drawnWidths(const Image& shot, const Image& without, Vec2 root,
 
 class HairCutting : public SalonTest {
 protected:
+    /// The front lock nearest a place, hung straight down by the shower with all the others and
+    /// the crown hidden, so that it is drawn alone.
+    HairStrand& aloneNear(Vec2 place) {
+        pick(kShower);
+        for (float y = 900; y >= 560; y -= 40) {
+            drag({180, y}, {720, y});
+        }
+        const auto front = hair().FrontHair();
+        HairStrand& lock = **std::ranges::min_element(
+            front, {}, [&](const HairStrand* s) { return distance(s->position(), place); });
+        for (HairStrand* strand : hair().all()) {
+            strand->setVisible(strand == &lock);
+        }
+        crown().setVisible(false);
+        return lock;
+    }
+
     enum { kHidden, kStubble, kPresent };
     static int stateOf(Strand strand) {
         return !strand.isVisible() ? kHidden : strand.isStubble() ? kStubble : kPresent;
@@ -473,17 +490,7 @@ TEST_F(HairCutting, ALockCutShortStillEndsInATaperedTip) {
 TEST_F(HairCutting, ALockTheOilGrowsBackEndsAsGrownHairDoesNotAsItsCut) {
     // A cut lock is drawn ending a little short of its cut, in uneven points; the oil grows it
     // back, and what it grows is a grown end, like any lock of that length that was never cut.
-    pick(kShower);
-    for (float y = 900; y >= 560; y -= 40) {
-        drag({180, y}, {720, y});
-    }
-    const auto front = hair().FrontHair();
-    HairStrand& lock = **std::ranges::min_element(
-        front, {}, [](const HairStrand* s) { return distance(s->position(), layout(250, 760)); });
-    for (HairStrand* strand : hair().all()) {
-        strand->setVisible(strand == &lock);
-    }
-    crown().setVisible(false);
+    HairStrand& lock = aloneNear(layout(250, 760));
     const Vec2 root = lock.position();
     const float grown = lock.length();
     pick(kTrimmer);
@@ -518,18 +525,8 @@ TEST_F(HairCutting, ALockTheOilGrowsBackEndsAsGrownHairDoesNotAsItsCut) {
 TEST_F(HairCutting, ALockCutToAStubIsDrawnAsATuftNotAsABlockAsWideAsTheLock) {
     // A lock at her temple, hung straight down by the shower and cut alone, in a colour that
     // shows against her hair and her face alike.
-    pick(kShower);
-    for (float y = 900; y >= 560; y -= 40) {
-        drag({180, y}, {720, y});
-    }
-    const auto front = hair().FrontHair();
-    HairStrand& lock = **std::ranges::min_element(
-        front, {}, [](const HairStrand* s) { return distance(s->position(), layout(208, 640)); });
+    HairStrand& lock = aloneNear(layout(208, 640));
     const float grown = lock.length();
-    for (HairStrand* strand : hair().all()) {
-        strand->setVisible(strand == &lock);
-    }
-    crown().setVisible(false);
     lock.setTint(HairColourPalette[2]);
     const Vec2 root = lock.position();
     const Vec2 top = onScreen(root);
