@@ -41,7 +41,7 @@ constexpr int kEndRows = 26;
 constexpr float kRootInEnd = 8;
 constexpr float kShortest = kOutlineRows + kRootInEnd;
 /// A piece that points out further sideways than this lies at the side of her head.
-constexpr float kSideways = 0.7f;
+constexpr float kSideways = 0.85f;
 /// Where a piece's axis, the line from the root out to the outline, lies across each picture.
 constexpr float kPlainAxis = 20;
 /// The arch at the top of a plain piece falls this much from its middle to each side.
@@ -85,6 +85,11 @@ constexpr float kAlone = 0.35f;
 constexpr float kCarriesOn = 0.75f;
 /// A piece carries on the outline over the shoulder of the one beside it only from this far along.
 constexpr float kOverShoulder = 8;
+/// How wide the solid middle of a piece is, and how much wider a piece beside a gap between roots
+/// may be drawn; a gap wider than the widest is the end of her hair.
+constexpr float kSolidWidth = 24;
+constexpr float kMostSpread = 2.8f;
+constexpr float kWidestGap = 90;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -165,11 +170,12 @@ bool isWithin(const std::vector<Vec2>& line, Vec2 point) {
 
 /// How far the arch at the top of a piece whose top is at `edge` reaches out past the outline at
 /// its highest: a piece that leans more than her head turns there stands out at one corner.
-float standingOut(const std::vector<Vec2>& line, Vec2 edge, Vec2 outwards) {
+float standingOut(const std::vector<Vec2>& line, Vec2 edge, Vec2 outwards, float spread = 1) {
     const Vec2 across{outwards.y, -outwards.x};
+    const float halfWidth = kArchHalfWidth * spread;
     float most = 0;
-    for (float u = -kArchHalfWidth; u <= kArchHalfWidth; u += 2) {
-        const float share = u / kArchHalfWidth;
+    for (float u = -halfWidth; u <= halfWidth; u += 2) {
+        const float share = u / halfWidth;
         const Vec2 point = edge + across * u - outwards * (kArchDrop * share * share);
         if (!isWithin(line, point)) {
             most = std::max(most, distance(point, nearestOn(line, point)));
@@ -266,6 +272,40 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
             } else {
                 group->push_back(j);
             }
+        }
+    }
+    // Where the roots lie further apart along the outline than the solid middle of a piece, a
+    // piece beside the gap is drawn wider, so that her outline has no notch there.
+    for (Piece& piece : pieces_) {
+        const Vec2 along{piece.outwards.y, -piece.outwards.x};
+        std::array<float, 2> gap{kWidestGap, kWidestGap};
+        std::array<bool, 2> found{};
+        for (const Piece& other : pieces_) {
+            if (closerThan(other.lock->position(), piece.lock->position(), kSameRoot * units.x)) {
+                continue;
+            }
+            const Vec2 apart = other.edge - piece.edge;
+            const float sideways = apart.x * along.x + apart.y * along.y;
+            const std::size_t side = sideways < 0 ? 0 : 1;
+            if (std::abs(sideways) < kWidestGap) {
+                gap[side] = std::min(gap[side], std::abs(sideways));
+                found[side] = true;
+            }
+        }
+        float widest = 0;
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (found[side]) {
+                widest = std::max(widest, gap[side]);
+            }
+        }
+        piece.spread = std::clamp(widest / kSolidWidth, 1.0f, kMostSpread);
+    }
+    // A wider piece's arch reaches further out at its corners.
+    for (Piece& piece : pieces_) {
+        if (piece.spread > 1) {
+            const float further = standingOut(line, piece.edge, piece.outwards, piece.spread);
+            piece.edge = piece.edge - piece.outwards * further;
+            piece.reach -= further;
         }
     }
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -401,8 +441,10 @@ std::uint8_t CrownHair::endsOf(std::size_t i) const {
             continue;
         }
         const std::size_t side = sideways < 0 ? 0 : 1;
-        near[side] =
-            near[side] || std::ranges::any_of(mates, [&](std::size_t j) { return own_[j] > 0; });
+        // A twin that another piece stands for is not hair of its own there.
+        near[side] = near[side] || std::ranges::any_of(mates, [&](std::size_t j) {
+                         return own_[j] > 0 && !(shown_[j] && !drawn_[j]);
+                     });
         carried[side] = carried[side] || std::ranges::any_of(mates, [&](std::size_t j) {
                             return (as_[j] == DrawnAs::Plain || as_[j] == DrawnAs::Parting) &&
                                    sizes_[j].y >= kCarriesOn * sizes_[i].y;
@@ -496,6 +538,8 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
         degrees = 0;
     }
     const float stretch = std::max(reach - kShortest, 0.0f);
+    // A piece drawn whole spans the gap beside it.
+    const float spread = as == DrawnAs::Plain ? piece.spread : 1.0f;
     // Where the pieces round it are gone it is shorter, towards its root.
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
@@ -504,7 +548,8 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
         laid.quads.at(laid.count++) = {
             &part,
             Transform::placing(root + along * ((reach - fromEdge) * size.y), degrees,
-                               Vec2{across, lengthScale} * size, {parts.axis, part.size.y}),
+                               Vec2{across * spread, lengthScale} * size,
+                               {parts.axis, part.size.y}),
             style};
     };
     add(outline, 0, squeeze);

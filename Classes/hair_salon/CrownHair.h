@@ -59,6 +59,9 @@ private:
         /// Beside the parting it stands straight up, its edge on the parting: how far up from its
         /// root the outline is there.
         float uprightReach;
+        /// How much wider than its picture it is drawn, where the roots beside it along the
+        /// outline lie further apart than a piece covers, so that the outline runs on unbroken.
+        float spread = 1;
         bool onHerLeft;
     };
 

@@ -6,6 +6,7 @@
 #include "hair_salon/SalonDepth.h"
 
 #include <functional>
+#include <numbers>
 #include <ranges>
 
 namespace velvetine {
@@ -110,6 +111,33 @@ TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
         }
         EXPECT_LT(down / steps, 2.1f) << "bands across the hair at x " << left;
         EXPECT_GT(across, 3 * down) << "no strands down the hair at x " << left;
+    }
+}
+
+TEST_F(CrownHair, AtRestItsOutlineIsInkedAllRoundHerShoulders) {
+    // Her roots lie further apart round one shoulder than the other; where the pieces there left
+    // a gap, the soft edge of her cropped hair showed in it, a notch in the inked outline. Walking
+    // out from the middle of her head, just inside the last of her hair lies its ink.
+    const Image shot = game->screenshot();
+    const Vec2 middle{384, 652};
+    for (const auto& [from, to] : {std::pair{45, 62}, std::pair{118, 135}}) {
+        for (int degrees = from; degrees <= to; ++degrees) {
+            const float turn = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
+            const Vec2 out{std::cos(turn), std::sin(turn)};
+            float edge = 0;
+            for (float reach = 150; reach < 330; reach += 0.5f) {
+                if (isBrown(pixelAt(shot, onScreen(middle + out * reach)))) {
+                    edge = reach;
+                }
+            }
+            ASSERT_GT(edge, 0) << "no hair at " << degrees << " degrees";
+            float darkest = 255;
+            for (float inside = 0; inside <= 5; inside += 0.5f) {
+                darkest = std::min(
+                    darkest, lightnessOf(pixelAt(shot, onScreen(middle + out * (edge - inside)))));
+            }
+            EXPECT_LT(darkest, 86) << "no ink at the edge of her hair at " << degrees << " degrees";
+        }
     }
 }
 
