@@ -556,7 +556,9 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
     if (stretch > 0) {
         add(body, kOutlineRows, stretch / kBodyRows);
     }
-    add(end, kOutlineRows * squeeze + stretch, squeeze);
+    // A tuft's end keeps its length as the tuft shrinks, so that it still lies over the top of its
+    // lock, which would otherwise show below it as a square end.
+    add(end, kOutlineRows * squeeze + stretch, tuft ? squeeze / size.y : squeeze);
     return laid;
 }
 

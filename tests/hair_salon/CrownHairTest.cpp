@@ -376,7 +376,8 @@ TEST_F(CrownHair, MidScrubTheLocksTheRazorShortensLieLowOverHerCroppedHair) {
 
 TEST_F(CrownHair, ALockLeftAloneOnHerCropLiesThereAsATuftWithNoLitOrInkedTop) {
     // Every lock in front shaved but one, as the razor leaves a long lock or two over her crown:
-    // its piece lies over its root as a tuft whose top fades into her cropped hair. A piece drawn
+    // its piece lies over its root as a tuft whose top fades into her cropped hair, and whose
+    // end hides the top of the lock. A piece drawn
     // with the outline and ring of light of the whole crown stands up from the crop as a peg with
     // a lit, inked, flat top.
     const auto front = hair().FrontHair();
@@ -409,6 +410,20 @@ TEST_F(CrownHair, ALockLeftAloneOnHerCropLiesThereAsATuftWithNoLitOrInkedTop) {
             << "a lit top over the lock at " << at.x << ", " << at.y;
         EXPECT_LT(static_cast<double>(inked) / all, 0.003)
             << "an inked top over the lock at " << at.x << ", " << at.y;
+        // Its end still lies over the top of its lock, under its root, which would otherwise show
+        // below the tuft as a square end.
+        int covered = 0;
+        int under = 0;
+        for (float y = at.y - 18; y < at.y - 4; ++y) {
+            for (float x = at.x - 8; x <= at.x + 8; ++x) {
+                const float change = lightnessOf(pixelAt(shot, onScreen({x, y}))) -
+                                     lightnessOf(pixelAt(bare, onScreen({x, y})));
+                covered += std::abs(change) > 3 ? 1 : 0;
+                ++under;
+            }
+        }
+        EXPECT_GT(static_cast<double>(covered) / under, 0.6)
+            << "the square top of the lock at " << at.x << ", " << at.y << " shows under its tuft";
         for (HairStrand* lock : front) {
             lock->setVisible(true);
         }
