@@ -1154,6 +1154,18 @@ TEST_F(HairTools, ShavedHerHeadShowsAFineEvenCropWithNoStrandLines) {
     // Combed back in lines, as it was drawn, they read 0.84 and 0.75.
     EXPECT_LT(medianCoherence({300, 800}, {460, 875}), 0.4);
     EXPECT_LT(medianCoherence({196, 600}, {226, 700}), 0.4);
+    // Above her ears her crop meets the edge of her face, with no sliver of the room between.
+    for (const float from : {212.0f, 530.0f}) {
+        int seenThrough = 0;
+        for (float y = 620; y <= 680; ++y) {
+            for (float x = from; x <= from + 26; ++x) {
+                const Pixel p = pixelAt(shaved, onScreen({x, y}));
+                seenThrough += p.b > p.r ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(seenThrough, 0) << "the room shows between her crop and her face beside x "
+                                  << from;
+    }
 }
 
 TEST_F(HairTools, AChildsColourStrokesLeaveNoLockInHerOldColour) {
