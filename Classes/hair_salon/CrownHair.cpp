@@ -90,6 +90,9 @@ constexpr float kOverShoulder = 8;
 constexpr float kSolidWidth = 24;
 constexpr float kMostSpread = 2.8f;
 constexpr float kWidestGap = 90;
+/// A tuft drawn smaller than this share of its piece has its end shrink with it: nothing is divided
+/// by nothing.
+constexpr float kLeastSize = 1e-3f;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -558,7 +561,8 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
     }
     // A tuft's end keeps its length as the tuft shrinks, so that it still lies over the top of its
     // lock, which would otherwise show below it as a square end.
-    add(end, kOutlineRows * squeeze + stretch, tuft ? squeeze / size.y : squeeze);
+    add(end, kOutlineRows * squeeze + stretch,
+        tuft ? squeeze / std::max(size.y, kLeastSize) : squeeze);
     return laid;
 }
 
