@@ -51,12 +51,14 @@ constexpr float kNarrowestRootOfAStub = 0.8f;
 constexpr float kNarrowestEndOfAStub = 0.45f;
 /// A lock that a tool cut ends a little short of the cut, by as much as this many units and this
 /// share of it, a different amount for each root, and the less the nearer it is to a stub, so that
-/// locks cut along one line end unevenly rather than as one square edge. Its tip narrows to this
-/// share of the picture at its end, so that it ends in points rather than as wide as the lock, and
+/// locks cut along one line end unevenly rather than as one square edge. It narrows to this share
+/// of the picture at its end, from its tip or from this share of its length if that comes first,
+/// so that it tapers into a point rather than running on as wide as the lock to a narrow end, and
 /// its root end fades in over as much as this share of it, as a short lock's does.
 constexpr float kCutStagger = 12;
 constexpr float kMostCutStagger = 0.12f;
 constexpr float kNarrowestCutEnd = 0.55f;
+constexpr float kCutNarrowsFrom = 0.45f;
 constexpr float kMostForTheRootOfACutLock = 0.2f;
 /// A straight lock shorter than this leaves out as many as this many rows of its picture above its
 /// root end, all of them once it is a short lock, and keeps at least this many of its body.
@@ -383,9 +385,10 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     endNarrowing_ = std::lerp(1.0f, kNarrowestEndOfAStub, leftOut);
     narrowingFrom_ = 0;
     if (placement.cut && !placement.stubble) {
-        // A cut lock narrows along its tip alone, a cut stub all the way from its root.
+        // A cut lock narrows from about halfway along, a cut stub all the way from its root.
         endNarrowing_ = std::min(endNarrowing_, kNarrowestCutEnd);
-        narrowingFrom_ = leftOut > 0 ? 0.0f : std::min(alongAt(tipBottom_), length_);
+        narrowingFrom_ =
+            leftOut > 0 ? 0.0f : std::min(alongAt(tipBottom_), kCutNarrowsFrom * length_);
     }
     // The first row drawn, where its root end starts from nothing: a little way along, by as
     // much as its root end can spare.

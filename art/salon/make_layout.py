@@ -39,6 +39,11 @@ WET_ENDS = 702
 # the hollows between them, so that the fringe reads as a few broad locks rather than a palisade of teeth. The locks'
 # own tips end in three fine points, and deeper hollows opened gaps in the fringe's edge between them.
 POINTS_APART, FRINGE_POINTS_FROM, POINT_DEPTH = 24, 418, 3
+# Locks that need roots within this much of the same height take their places among them in the order they are drawn,
+# each to the right of the one drawn before it: a lock then covers its neighbour's right side, which lies in shade, and
+# what shows of each is its lit left side. Drawn in any order, the fringe showed the shaded sides of half its locks in
+# dark streaks.
+SAME_HEIGHT = 8
 # Right beside the parting grow the locks that lean out furthest, so that the hair plainly parts there: this many on
 # her right and on her left, the smaller side, which has too little room at the top of the dome to spare more.
 SWEEPING = (3, 1)
@@ -210,13 +215,15 @@ def point_end(x):
 def crown_roots(strands):
     """On each side of the parting the locks that need the highest roots grow nearest it, where the dome is highest,
     so that the shortest end up at her temples, every root lies close under the dome and the roots lie evenly along
-    it; each as high as it needs to end on the arc, in its point."""
+    it; each as high as it needs to end on the arc, in its point. Among those that need about the same height, each
+    grows to the right of those drawn before it."""
     placed = {}
     sides = ((-1, (PARTING - PARTING_GAP, CROWN_SPAN[0])), (1, (PARTING + PARTING_GAP, CROWN_SPAN[1])))
     for (side, (near, far)), count in zip(sides, SWEEPING):
         group = sorted((s for s in strands if (s.lean < 0) == (side < 0)), key=lambda s: (-s.height_needed, s.index))
         sweeping = sweeping_locks(group, count)
-        group = sweeping + [s for s in group if s not in sweeping]
+        group = sweeping + sorted((s for s in group if s not in sweeping),
+                                  key=lambda s: (-round(s.height_needed / SAME_HEIGHT), -side * s.index))
         step = (far - near) / len(group)
         x, last = near + step / 2, far - step / 2
         for i, strand in enumerate(group):

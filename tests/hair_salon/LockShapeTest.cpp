@@ -297,6 +297,8 @@ TEST_F(LockStrip, LocksCutAlongOneLineEndInUnevenPointsRatherThanOneSquareEdge) 
     // cut lock's tip squeezed into what was left ended as wide as the lock, in a row of fine teeth,
     // and side by side the locks ended on one line: a plank with a square end. A cut lock ends a
     // little short of its cut, by a different amount for each root, and narrows along its tip.
+    // Its sides draw in from about halfway along it, so that it tapers into its point rather than
+    // running on as wide as the lock to a narrow end, which side by side was a row of planks.
     struct Case {
         const char* picture;
         float length;
@@ -327,6 +329,27 @@ TEST_F(LockStrip, LocksCutAlongOneLineEndInUnevenPointsRatherThanOneSquareEdge) 
         const Image cut = shot(true);
         // For each lock, the lowest row of the window that it reaches, and how many of its pixels
         // lie in the rows just above that.
+        const auto inkedIn = [](const Image& image, int lock, int fromRow, int toRow) {
+            const int from = 120 + 90 * lock - 44;
+            int inked = 0;
+            for (int y = fromRow; y <= toRow; ++y) {
+                for (int x = from; x < from + 88; ++x) {
+                    inked += image.at(x, y) != Pixel{0, 0, 0, 255} ? 1 : 0;
+                }
+            }
+            return inked;
+        };
+        const auto highestOf = [](const Image& image, int lock) {
+            const int from = 120 + 90 * lock - 44;
+            for (int y = 0; y < image.size().height; ++y) {
+                for (int x = from; x < from + 88; ++x) {
+                    if (image.at(x, y) != Pixel{0, 0, 0, 255}) {
+                        return y;
+                    }
+                }
+            }
+            return image.size().height;
+        };
         const auto measured = [](const Image& image, int lock) {
             const int from = 120 + 90 * lock - 44;
             const auto inked = [&](int x, int y) { return image.at(x, y) != Pixel{0, 0, 0, 255}; };
@@ -349,9 +372,18 @@ TEST_F(LockStrip, LocksCutAlongOneLineEndInUnevenPointsRatherThanOneSquareEdge) 
         std::vector<int> cutEnds;
         int grownNearTheEnd = 0;
         int cutNearTheEnd = 0;
+        int grownTowardsTheEnd = 0;
+        int cutTowardsTheEnd = 0;
         for (int lock = 0; lock < 6; ++lock) {
             const auto [lowestGrown, grownPixels] = measured(grown, lock);
             const auto [lowestCut, cutPixels] = measured(cut, lock);
+            // The rows from about halfway down what is left of it to where its tip begins.
+            const int root = highestOf(grown, lock);
+            const int end = std::min(lowestGrown, lowestCut);
+            const int from = (root + end) / 2;
+            const int to = root + (end - root) * 3 / 4;
+            grownTowardsTheEnd += inkedIn(grown, lock, from, to);
+            cutTowardsTheEnd += inkedIn(cut, lock, from, to);
             grownEnds.push_back(lowestGrown);
             cutEnds.push_back(lowestCut);
             grownNearTheEnd += grownPixels;
@@ -365,6 +397,7 @@ TEST_F(LockStrip, LocksCutAlongOneLineEndInUnevenPointsRatherThanOneSquareEdge) 
         EXPECT_LE(grownHigh - grownLow, 1) << what;
         EXPECT_GE(cutHigh - cutLow, 6) << what;
         EXPECT_LT(cutNearTheEnd, 0.7 * grownNearTheEnd) << what;
+        EXPECT_LT(cutTowardsTheEnd, 0.93 * grownTowardsTheEnd) << what;
     }
 }
 
