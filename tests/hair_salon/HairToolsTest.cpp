@@ -541,6 +541,33 @@ TEST_F(HairTools, ALockChangedBetweenFramesIsDrawnAsItIsNow) {
     salon.setPosition(home);
 }
 
+/// While it lives, the locks show a clear picture of the same size: nothing of them is drawn, and
+/// nothing else changes. Hidden, a lock would also take its piece of the crown away, which the
+/// crown over their roots does for any lock gone, and that would be counted as showing.
+class ClearedLocks {
+public:
+    explicit ClearedLocks(const std::vector<HairStrand*>& locks) : locks_(locks) {
+        for (HairStrand* lock : locks_) {
+            shown_.push_back(lock->picture());
+            const PixelSize size{static_cast<int>(lock->picture()->size.x),
+                                 static_cast<int>(lock->picture()->size.y)};
+            lock->setPicture(
+                std::make_shared<Picture>(Picture::fromImage("", filledImage(size, {0, 0, 0, 0}))));
+        }
+    }
+    ClearedLocks(const ClearedLocks&) = delete;
+    ClearedLocks& operator=(const ClearedLocks&) = delete;
+    ~ClearedLocks() {
+        for (std::size_t i = 0; i < locks_.size(); ++i) {
+            locks_[i]->setPicture(shown_[i]);
+        }
+    }
+
+private:
+    std::vector<HairStrand*> locks_;
+    std::vector<PicturePtr> shown_;
+};
+
 TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
     // Squeezed to a few tenths of their length, soft curls fold into knots: no more than slivers
     // of them at the edges of the locks over them may show, at rest, and blown every way by the
@@ -555,14 +582,8 @@ TEST_F(HairTools, HerShortCurlsStayHiddenUnderTheLocksTheyGrowWith) {
     ASSERT_EQ(curls.size(), 6u);
     const auto shown = [&] {
         const Image withCurls = game->screenshot();
-        for (HairStrand* curl : curls) {
-            curl->setVisible(false);
-        }
-        const Image without = game->screenshot();
-        for (HairStrand* curl : curls) {
-            curl->setVisible(true);
-        }
-        return changedShare(withCurls, without);
+        const ClearedLocks cleared(curls);
+        return changedShare(withCurls, game->screenshot());
     };
     constexpr double kSlivers = 0.001;
     EXPECT_LT(shown(), kSlivers) << "at rest";
@@ -593,9 +614,7 @@ TEST_F(HairTools, AtTheEndsOfHerFringeNoCurlStandsOutAmongItsStraightLocks) {
     }
     ASSERT_EQ(curls.size(), 8u);
     const Image withCurls = game->screenshot();
-    for (HairStrand* curl : curls) {
-        curl->setVisible(false);
-    }
+    const ClearedLocks cleared(curls);
     const Image without = game->screenshot();
     // Down each temple, from her crown to below her brows. Before, the flames
     // changed 5.4% of her left one.
