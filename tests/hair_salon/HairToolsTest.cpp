@@ -43,6 +43,7 @@ protected:
 
     /// Across her forehead, column by column of the screen from `from` to `to`, each `width` wide,
     /// the lowest height at which any of her locks shows over her bare head: where her fringe ends.
+    /// A column that none reaches fails the test.
     std::vector<float> fringeEndsAcross(float from, float to, float width) {
         const Image withHair = game->screenshot();
         for (HairStrand* strand : hair().all()) {
@@ -61,6 +62,9 @@ protected:
                 }
             }
             ends.push_back(end);
+        }
+        if (std::ranges::any_of(ends, [](float end) { return std::isnan(end); })) {
+            ADD_FAILURE() << "no lock over some of her forehead";
         }
         return ends;
     }
@@ -649,8 +653,6 @@ TEST_F(HairTools, AtRestHerFringeEndsOnOneSoftArcAboveHerBrows) {
     // screen meets the lowest of her locks: her fringe ends in soft points along one arc, not in
     // teeth of three lengths side by side, and always above her brows.
     const std::vector<float> ends = fringeEndsAcross(270, 514, 4);
-    ASSERT_TRUE(std::ranges::none_of(ends, [](float end) { return std::isnan(end); }))
-        << "no lock over some of her forehead";
     float steepest = 0;
     for (std::size_t i = 1; i < ends.size(); ++i) {
         steepest = std::max(steepest, std::abs(ends[i] - ends[i - 1]));
@@ -666,8 +668,6 @@ TEST_F(HairTools, AtRestHerFringeEndsInASoftEdgeRatherThanARowOfTeeth) {
     // ends made a row of teeth, a few units deep and a few apart: column by column of the screen,
     // where her fringe ends rose and fell over and over along its arc.
     const std::vector<float> ends = fringeEndsAcross(280, 500, 1);
-    ASSERT_TRUE(std::ranges::none_of(ends, [](float end) { return std::isnan(end); }))
-        << "no lock over some of her forehead";
     float risesAndFalls = 0;
     for (std::size_t i = 1; i < ends.size(); ++i) {
         risesAndFalls += std::abs(ends[i] - ends[i - 1]);
