@@ -41,6 +41,34 @@ protected:
         return lines;
     }
 
+    /// Across her forehead, column by column of the screen from `from` to `to`, each `width` wide,
+    /// the lowest height at which any of her locks shows over her bare head: where her fringe ends.
+    /// A column that none reaches fails the test.
+    std::vector<float> fringeEndsAcross(float from, float to, float width) {
+        const Image withHair = game->screenshot();
+        for (HairStrand* strand : hair().all()) {
+            strand->setVisible(false);
+        }
+        const Image bald = game->screenshot();
+        std::vector<float> ends;
+        for (float x = from; x < to; x += width) {
+            float end = std::numeric_limits<float>::quiet_NaN();
+            for (float y = 680; y <= 790 && std::isnan(end); y += 1) {
+                for (float dx = 0; dx < width; ++dx) {
+                    const Vec2 at = onScreen({x + dx, y});
+                    if (difference(pixelAt(withHair, at), pixelAt(bald, at)) > 24) {
+                        end = y;
+                    }
+                }
+            }
+            ends.push_back(end);
+        }
+        if (std::ranges::any_of(ends, [](float end) { return std::isnan(end); })) {
+            ADD_FAILURE() << "no lock over some of her forehead";
+        }
+        return ends;
+    }
+
     /// The share of the pixels that her eyes and brows colour which the hair hides. It hides the
     /// hair and her eyes and brows to find out.
     double hiddenShareOfHerEyesAndBrows() {
@@ -643,26 +671,7 @@ TEST_F(HairTools, AtRestHerFringeEndsOnOneSoftArcAboveHerBrows) {
     // Across her forehead, between the outer ends of her brows, where each narrow column of the
     // screen meets the lowest of her locks: her fringe ends in soft points along one arc, not in
     // teeth of three lengths side by side, and always above her brows.
-    const Image withHair = game->screenshot();
-    for (HairStrand* strand : hair().all()) {
-        strand->setVisible(false);
-    }
-    const Image bald = game->screenshot();
-    constexpr float kColumn = 4;
-    std::vector<float> ends;
-    for (float x = 270; x < 514; x += kColumn) {
-        float end = std::numeric_limits<float>::quiet_NaN();
-        for (float y = 680; y <= 790 && std::isnan(end); y += 1) {
-            for (float dx = 0; dx < kColumn; ++dx) {
-                const Vec2 at = onScreen({x + dx, y});
-                if (difference(pixelAt(withHair, at), pixelAt(bald, at)) > 24) {
-                    end = y;
-                }
-            }
-        }
-        ASSERT_FALSE(std::isnan(end)) << "no lock over her forehead at " << x;
-        ends.push_back(end);
-    }
+    const std::vector<float> ends = fringeEndsAcross(270, 514, 4);
     float steepest = 0;
     for (std::size_t i = 1; i < ends.size(); ++i) {
         steepest = std::max(steepest, std::abs(ends[i] - ends[i - 1]));
@@ -671,6 +680,20 @@ TEST_F(HairTools, AtRestHerFringeEndsOnOneSoftArcAboveHerBrows) {
     // between them.
     EXPECT_LT(steepest, 14);
     EXPECT_GT(*std::ranges::min_element(ends), kHerBrows.origin.y + kHerBrows.size.y);
+}
+
+TEST_F(HairTools, AtRestHerFringeEndsInASoftEdgeRatherThanARowOfTeeth) {
+    // Dozens of her locks end side by side across her forehead. Each ending in fine points, their
+    // ends made a row of teeth, a few units deep and a few apart: column by column of the screen,
+    // where her fringe ends rose and fell over and over along its arc.
+    const std::vector<float> ends = fringeEndsAcross(280, 500, 1);
+    float risesAndFalls = 0;
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        risesAndFalls += std::abs(ends[i] - ends[i - 1]);
+    }
+    // Her arc rises about 20 units in all. Locks that each ended in three fine points rose and fell
+    // by 336 units across her forehead, and in one sharper point each by 221 to 234.
+    EXPECT_LT(risesAndFalls, 220);
 }
 
 TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
