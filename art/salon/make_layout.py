@@ -98,11 +98,16 @@ TEMPLE_ENDS = 672
 # hung straight down, or combed a few degrees off, a lock misses the outer corners of her eyes (at 238 and 529), and
 # no further out, so that those that hang straight cover her temple beside her eye, under the temple locks that lean
 # out over them.
-SIDE_X = (213, 554)
+SIDE_X = (215, 553)
 SIDE_SPAN = (646, 754)
-# Down each side the roots lie a little in and out of the column by turns, so that locks blown out together do not
-# all come out of her cropped hair along one straight edge.
-SIDE_STAGGER = (0, 1.6, 0.8)
+# Down each side the roots follow the outline of her head, this far inside it and no further in than those columns,
+# in bands from her temple down, each band this much further out than the column: the locks of a band lie together as
+# one broad lock, and the bands step in and out, so that her side hair does not hang from one straight edge as a
+# single plank, combed or trimmed straight down, nor show a shelf where its soft curls' waves pass the straight locks.
+# A lock to each step would make grain of her side hair; further in, a lock hung straight down reaches the outer
+# corner of her eye, and further out the roots leave her cropped hair and her ears show.
+ALONG_HER_HEAD = 7
+SIDE_BANDS = (6, 0, 11, 3, 9, 1)
 
 # The back locks, drawn behind her head, grow round the dome and on down behind her ears, where her head hides
 # their roots; from the top they give her hair its rounded outline. Any lower, what the clippers leave of the last
@@ -249,12 +254,20 @@ def root_height(strand, x):
 def side_roots(strands):
     """The longest grow highest, at her temples, so that they hang outermost."""
     placed = {}
-    for x, left, inwards in zip(SIDE_X, (True, False), (1, -1)):
+    for column, left, inwards in zip(SIDE_X, (True, False), (1, -1)):
         group = sorted((s for s in strands if (s.lean < 0) == left), key=lambda s: (-s.length, s.index))
         for i, strand in enumerate(group):
             y = SIDE_SPAN[1] + (SIDE_SPAN[0] - SIDE_SPAN[1]) * (i + 0.5) / len(group)
-            placed[strand.index] = np.array([x + inwards * SIDE_STAGGER[i % len(SIDE_STAGGER)], y])
+            on_her_head = DOME_CENTRE[0] - inwards * (dome_half_width(y) - ALONG_HER_HEAD)
+            x = inwards * min(inwards * on_her_head, inwards * column)
+            placed[strand.index] = np.array([x - inwards * SIDE_BANDS[i * len(SIDE_BANDS) // len(group)], y])
     return placed
+
+
+def dome_half_width(y):
+    """How far either side of her middle the dome reaches at that height."""
+    share = np.clip((y - DOME_CENTRE[1]) / DOME_RADII[1], -1, 1)
+    return DOME_RADII[0] * math.sqrt(1 - share ** 2)
 
 
 def curl_roots(curls, fringe, side_locks, placed):

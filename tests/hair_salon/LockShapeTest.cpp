@@ -29,10 +29,10 @@ std::vector<double> showingAlong(const Image& light, const Image& dark, Vec2 fro
 }
 
 TEST_F(LockShapeLook, DownHerTemplesHerLocksComeOutOfHerHairWithNoEdgeAcrossThem) {
-    // The long locks at the side of her head grow from one column of roots at the edge of her
-    // cropped hair, and the dryer blows them all out the same way. Each fading in on its own over
-    // a few rows, side by side they added up to a hard edge at once: a slab with a square end. Her
-    // locks' roots must fade in gently, however many start together.
+    // The outermost band of the long locks at the side of her head grows from one column of roots
+    // at the edge of her cropped hair, and the dryer blows them all out the same way. Each fading
+    // in on its own over a few rows, side by side they added up to a hard edge at once: a slab
+    // with a square end. Her locks' roots must fade in gently, however many start together.
     const auto front = hair().FrontHair();
     const float outermost =
         std::ranges::max(front, {}, [](const HairStrand* s) { return s->position().x; })
