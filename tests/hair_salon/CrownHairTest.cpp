@@ -114,10 +114,12 @@ TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
     }
 }
 
-TEST_F(CrownHair, AtRestItsOutlineIsInkedAllRoundHerShoulders) {
+TEST_F(CrownHair, AtRestItsOutlineIsInkedAllRoundHerShouldersInOneLine) {
     // Her roots lie further apart round one shoulder than the other; where the pieces there left
     // a gap, the soft edge of her cropped hair showed in it, a notch in the inked outline. Walking
-    // out from the middle of her head, just inside the last of her hair lies its ink.
+    // out from the middle of her head, just inside the last of her hair lies its ink. A piece
+    // drawn wider over the gap whose top is straighter than her outline lies just inside it, its
+    // ink a second, fainter outline: dark, then light, then dark again.
     const Image shot = game->screenshot();
     const Vec2 middle{384, 652};
     for (const auto& [from, to] : {std::pair{45, 62}, std::pair{118, 135}}) {
@@ -137,6 +139,15 @@ TEST_F(CrownHair, AtRestItsOutlineIsInkedAllRoundHerShoulders) {
                     darkest, lightnessOf(pixelAt(shot, onScreen(middle + out * (edge - inside)))));
             }
             EXPECT_LT(darkest, 86) << "no ink at the edge of her hair at " << degrees << " degrees";
+            int lines = 0;
+            bool inked = false;
+            for (float inside = 0; inside <= 8; inside += 0.5f) {
+                const bool dark =
+                    lightnessOf(pixelAt(shot, onScreen(middle + out * (edge - inside)))) < 86;
+                lines += dark && !inked ? 1 : 0;
+                inked = dark;
+            }
+            EXPECT_LE(lines, 1) << "a doubled outline at " << degrees << " degrees";
         }
     }
 }
