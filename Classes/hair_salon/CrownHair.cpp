@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <numeric>
 
 namespace velvetine {
 namespace {
@@ -42,6 +43,11 @@ constexpr float kRootInEnd = 8;
 constexpr float kShortest = kOutlineRows + kRootInEnd;
 /// A piece that points out further sideways than this lies at the side of her head.
 constexpr float kSideways = 0.85f;
+/// A piece at the side of her head drawn wider than this spans a gap where her outline curves
+/// round her shoulder: its picture's top arches this much further down at each side, in rows, so
+/// that its ink follows the outline rather than cutting across inside it.
+constexpr float kWideSpread = 1.5f;
+constexpr float kWideArchDrop = 18;
 /// Where a piece's axis, the line from the root out to the outline, lies across each picture.
 constexpr float kPlainAxis = 20;
 /// The arch at the top of a plain piece falls this much from its middle to each side.
@@ -83,8 +89,13 @@ constexpr float kAlone = 0.35f;
 /// A piece drawn whole is the end of the row on a side where no piece beside it is drawn with an
 /// outline at least this share of its length.
 constexpr float kCarriesOn = 0.75f;
-/// A piece carries on the outline over the shoulder of the one beside it only from this far along.
+/// A piece carries on the outline over the shoulder of the one beside it only from this far along;
+/// one that ends softly on that side, whose hair fades out from its middle, only from this far.
 constexpr float kOverShoulder = 8;
+constexpr float kEndedCarries = 20;
+/// A piece that ends softly on one side keeps its arch from the other side to this share of the
+/// way across its middle.
+constexpr float kEndedShoulder = 0.1f;
 /// How wide the solid middle of a piece is, and how much wider a piece beside a gap between roots
 /// may be drawn; a gap wider than the widest is the end of her hair.
 constexpr float kSolidWidth = 24;
@@ -93,6 +104,11 @@ constexpr float kWidestGap = 90;
 /// A tuft drawn smaller than this share of its piece has its end shrink with it: nothing is divided
 /// by nothing.
 constexpr float kLeastSize = 1e-3f;
+/// The locks looked at for lying across the top of a piece at the side of her head are those whose
+/// roots lie this close to it: from further off a lock crosses the top of her head first. Half the
+/// width of a lock's hair, at its full width.
+constexpr float kCrossReach = 260;
+constexpr float kLockHalfWidth = 15;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -157,6 +173,17 @@ bool isSideways(Vec2 outwards) {
     return std::abs(outwards.x) > kSideways;
 }
 
+/// Whether a piece at the side of her head spans a gap round her shoulder, with a deeper arch.
+template <class Piece> bool isWide(const Piece& piece) {
+    return isSideways(piece.outwards) && piece.spread > kWideSpread;
+}
+
+/// How much a piece at the side of her head is squeezed along its length, so that a root right
+/// under the outline keeps its piece off her face.
+float squeezeOf(float reach) {
+    return std::min(reach / kShortest, 1.0f);
+}
+
 /// Whether a point lies within the outline, the line closed along its foot.
 bool isWithin(const std::vector<Vec2>& line, Vec2 point) {
     bool within = false;
@@ -173,13 +200,14 @@ bool isWithin(const std::vector<Vec2>& line, Vec2 point) {
 
 /// How far the arch at the top of a piece whose top is at `edge` reaches out past the outline at
 /// its highest: a piece that leans more than her head turns there stands out at one corner.
-float standingOut(const std::vector<Vec2>& line, Vec2 edge, Vec2 outwards, float spread = 1) {
+float standingOut(const std::vector<Vec2>& line, Vec2 edge, Vec2 outwards, float spread = 1,
+                  float drop = kArchDrop, float from = -1, float to = 1) {
     const Vec2 across{outwards.y, -outwards.x};
     const float halfWidth = kArchHalfWidth * spread;
     float most = 0;
-    for (float u = -halfWidth; u <= halfWidth; u += 2) {
+    for (float u = from * halfWidth; u <= to * halfWidth; u += 2) {
         const float share = u / halfWidth;
-        const Vec2 point = edge + across * u - outwards * (kArchDrop * share * share);
+        const Vec2 point = edge + across * u - outwards * (drop * share * share);
         if (!isWithin(line, point)) {
             most = std::max(most, distance(point, nearestOn(line, point)));
         }
@@ -236,7 +264,13 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
             outwards = {side * std::sin(kLeastLean), std::cos(kLeastLean)};
             edge = meeting(line, root, outwards);
         }
-        edge = edge - outwards * standingOut(line, edge, outwards);
+        // A piece that ends softly on one side has no shoulder there to stand out, so its top may
+        // lie further out, on the outline, where her hair dips to the parting beside it.
+        const float inwards = standingOut(line, edge, outwards);
+        const std::array rise{
+            inwards - standingOut(line, edge, outwards, 1, kArchDrop, -kEndedShoulder, 1),
+            inwards - standingOut(line, edge, outwards, 1, kArchDrop, -1, kEndedShoulder)};
+        edge = edge - outwards * inwards;
         const float widening = isNearerTheTop(root) ? kPartingWidening : 1;
         const Vec2 upright{kParting + side * kPartingAxis * widening, root.y};
         pieces_.push_back(
@@ -248,6 +282,7 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
              .degrees = std::atan2(outwards.x, outwards.y) * kDegreesPerRadian,
              .reach = distance(edge, root),
              .uprightReach = meeting(line, upright, {0, 1}).y - upright.y + kPartingRise,
+             .rise = rise,
              .onHerLeft = onHerLeft});
     }
     std::ranges::stable_sort(pieces_, {}, &Piece::reach);
@@ -303,10 +338,12 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         }
         piece.spread = std::clamp(widest / kSolidWidth, 1.0f, kMostSpread);
     }
-    // A wider piece's arch reaches further out at its corners.
+    // A wider piece's arch reaches further out at its corners; round her shoulder its arch is
+    // deeper, as squeezed as the piece.
     for (Piece& piece : pieces_) {
         if (piece.spread > 1) {
-            const float further = standingOut(line, piece.edge, piece.outwards, piece.spread);
+            const float drop = isWide(piece) ? kWideArchDrop * squeezeOf(piece.reach) : kArchDrop;
+            const float further = standingOut(line, piece.edge, piece.outwards, piece.spread, drop);
             piece.edge = piece.edge - piece.outwards * further;
             piece.reach -= further;
         }
@@ -337,6 +374,17 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         }
         if (fromParting(piece) < kBesideParting) {
             nearParting_.push_back(i);
+        }
+    }
+    // The locks that may lie across the top of a piece at the side of her head.
+    for (Piece& piece : pieces_) {
+        if (!isSideways(piece.outwards)) {
+            continue;
+        }
+        for (std::size_t j = 0; j < pieces_.size(); ++j) {
+            if (closerThan(pieces_[j].lock->position() / units, piece.edge, kCrossReach)) {
+                piece.crossers.push_back(j);
+            }
         }
     }
 }
@@ -448,17 +496,46 @@ std::uint8_t CrownHair::endsOf(std::size_t i) const {
         near[side] = near[side] || std::ranges::any_of(mates, [&](std::size_t j) {
                          return own_[j] > 0 && !(shown_[j] && !drawn_[j]);
                      });
+        // One that ends softly on the same side carries it on only from well beyond its shoulder:
+        // its hair there fades out from its middle.
+        const bool beyond = std::abs(sideways) >= kEndedCarries;
         carried[side] = carried[side] || std::ranges::any_of(mates, [&](std::size_t j) {
                             return (as_[j] == DrawnAs::Plain || as_[j] == DrawnAs::Parting) &&
-                                   sizes_[j].y >= kCarriesOn * sizes_[i].y;
+                                   sizes_[j].y >= kCarriesOn * sizes_[i].y &&
+                                   (beyond || (ending_[j] & (1U << side)) == 0);
                         });
     }
     // A side with no lock near it at all is the end of her hair, where the outline runs on into
     // the pieces down her sides, or where the hair was taken, where its size goes by the hair
-    // left; a piece with neither side carried on is left whole.
-    const auto ends = static_cast<std::uint8_t>((near[0] && !carried[0] ? 1 : 0) |
-                                                (near[1] && !carried[1] ? 2 : 0));
-    return ends == 3 ? 0 : ends;
+    // left.
+    return static_cast<std::uint8_t>((near[0] && !carried[0] ? 1 : 0) |
+                                     (near[1] && !carried[1] ? 2 : 0));
+}
+
+bool CrownHair::isCrossed(std::size_t i) const {
+    const Piece& piece = pieces_[i];
+    const Vec2 units = layout(1, 1);
+    const Vec2 across{piece.outwards.y, -piece.outwards.x};
+    const float halfWidth = kArchHalfWidth * piece.spread * sizes_[i].x;
+    return std::ranges::any_of(piece.crossers, [&](std::size_t j) {
+        const HairStrand& lock = *pieces_[j].lock;
+        if (!lock.isPresent() || lock.opacity() == 0) {
+            return false;
+        }
+        const float turn = lock.rotation() / kDegreesPerRadian;
+        const Vec2 along{std::sin(turn), std::cos(turn)};
+        const float out = along.x * piece.outwards.x + along.y * piece.outwards.y;
+        const Vec2 root = lock.position() / units;
+        const Vec2 toTop = piece.edge - root;
+        const float inside = toTop.x * piece.outwards.x + toTop.y * piece.outwards.y;
+        // Where the lock meets the line of its top, if it reaches that far out.
+        if (out <= 0 || inside <= 0 || inside > out * lock.picture()->size.y * lock.length()) {
+            return false;
+        }
+        const Vec2 met = root + along * (inside / out) - piece.edge;
+        return std::abs(met.x * across.x + met.y * across.y) <
+               halfWidth + kLockHalfWidth * lock.scale().x;
+    });
 }
 
 CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
@@ -491,6 +568,10 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
         parts.lyingSide = parted ? nth(3, parts.lying) : parts.lying;
         parts.ended = parted ? std::array{parts.cut, parts.cut}
                              : std::array{nth(3, parts.cut), nth(4, parts.cut)};
+        // Then the side of her head round her shoulder, and the two at the side with no outline.
+        parts.wideSide = parted ? parts.side : nth(5, parts.side);
+        parts.crossedSide = parted ? parts.side : nth(6, parts.side);
+        parts.crossedWide = parted ? parts.side : nth(7, parts.crossedSide);
     }
     // The parting's picture holds a second piece for the side nearer the top of her head, and the
     // same two again with their tops fading for a piece cut down.
@@ -501,8 +582,11 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
     // The picture ended on its right ends the piece on the side it lies along the outline towards,
     // unless it is mirrored.
     const std::size_t endedOn = (ends == 2) == (across > 0) ? 1 : 0;
-    const auto& [outline, body, end] = tuft     ? (second ? parts.lyingSide : parts.lying)
-                                       : second ? parts.side
+    const bool wide = !parted && isWide(piece);
+    const auto& [outline, body, end] = tuft ? (second ? parts.lyingSide : parts.lying)
+                                       : as == DrawnAs::Crossed
+                                           ? (wide ? parts.crossedWide : parts.crossedSide)
+                                       : second ? (wide ? parts.wideSide : parts.side)
                                        : ends != 0 && as == DrawnAs::Plain ? parts.ended.at(endedOn)
                                                                            : parts.cut;
     const HairStrand& lock = *piece.lock;
@@ -517,8 +601,7 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
                           .material = GlossySprite::glossMaterial()};
     // A root right under the outline at the side of her head takes a shorter piece, squeezed
     // along its length, which keeps off her face; elsewhere the piece reaches on past the root.
-    const float squeeze =
-        isSideways(piece.outwards) ? std::min(piece.reach / kShortest, 1.0f) : 1.0f;
+    const float squeeze = isSideways(piece.outwards) ? squeezeOf(piece.reach) : 1.0f;
     Vec2 root = lockRoot;
     float reach = piece.reach;
     Vec2 along = piece.outwards;
@@ -540,9 +623,12 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
         along = {0, 1};
         degrees = 0;
     }
+    if (ends != 0 && as == DrawnAs::Plain) {
+        reach += piece.rise.at(ends == 1 ? 0 : 1);
+    }
     const float stretch = std::max(reach - kShortest, 0.0f);
     // A piece drawn whole spans the gap beside it.
-    const float spread = as == DrawnAs::Plain ? piece.spread : 1.0f;
+    const float spread = as == DrawnAs::Plain || as == DrawnAs::Crossed ? piece.spread : 1.0f;
     // Where the pieces round it are gone it is shorter, towards its root.
     const auto add = [&](const Picture& part, float fromEdge, float lengthScale) {
         if (part.texture == nullptr) {
@@ -738,7 +824,12 @@ void CrownHair::lay(bool afresh) const {
         if (!drawn_[i]) {
             return DrawnAs::Nothing;
         }
-        return isCutDown(i) ? DrawnAs::Tuft : DrawnAs::Plain;
+        if (isCutDown(i)) {
+            return DrawnAs::Tuft;
+        }
+        // At the side of her head the crown lies over every lock: where one is blown up across the
+        // top of a piece there, or hangs out over it, its ink would lie across the hair.
+        return isSideways(pieces_[i].outwards) && isCrossed(i) ? DrawnAs::Crossed : DrawnAs::Plain;
     };
     for (std::size_t i = 0; i < count; ++i) {
         const bool parts = std::ranges::find(besideParting, i) != besideParting.end();
@@ -749,10 +840,24 @@ void CrownHair::lay(bool afresh) const {
         }
     }
     // Where it ends goes by the pictures and sizes of the pieces beside it, which any change may
-    // have turned, so it is looked at again for every piece.
+    // have turned, so it is looked at again for every piece; and by where they end, so it is looked
+    // at again for the pieces beside each that comes to end on another side, until none does.
+    ending_.assign(count, 0);
+    work_.resize(count);
+    std::iota(work_.begin(), work_.end(), std::size_t{0});
+    while (!work_.empty()) {
+        const std::size_t i = work_.back();
+        work_.pop_back();
+        const std::uint8_t ends = endsOf(i);
+        if (ends != ending_[i]) {
+            ending_[i] = ends;
+            work_.insert(work_.end(), pieces_[i].besideOf.begin(), pieces_[i].besideOf.end());
+        }
+    }
+    // A piece with neither side carried on is left whole.
     bool moved = afresh;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t ends = endsOf(i);
+        const std::uint8_t ends = ending_[i] == 3 ? 0 : ending_[i];
         if (afresh || ends != ends_[i] || (due_[i] & kPlaced) != 0) {
             ends_[i] = ends;
             laid_[i] =
@@ -770,8 +875,8 @@ void CrownHair::lay(bool afresh) const {
         quads_.insert(quads_.end(), laid_[i].quads.begin(),
                       laid_[i].quads.begin() + laid_[i].count);
     };
-    for (const DrawnAs as :
-         {DrawnAs::Open, DrawnAs::Lying, DrawnAs::Tuft, DrawnAs::PartingTuft, DrawnAs::Plain}) {
+    for (const DrawnAs as : {DrawnAs::Open, DrawnAs::Crossed, DrawnAs::Lying, DrawnAs::Tuft,
+                             DrawnAs::PartingTuft, DrawnAs::Plain}) {
         for (std::size_t i = 0; i < count; ++i) {
             if (as_[i] == as) {
                 addAll(i);

@@ -46,6 +46,8 @@ private:
         /// The earlier pieces so close beside it, turned so nearly the same way and as long, that
         /// where one of them is drawn in the same colour and look this one adds nothing to it.
         std::vector<std::size_t> twins;
+        /// At the side of her head, the pieces whose locks grow near enough to lie across its top.
+        std::vector<std::size_t> crossers;
         /// The pieces that lie beside it along the outline, one list for each root.
         std::vector<std::vector<std::size_t>> around;
         /// The pieces that have it among those around them, whose size goes by its own, and the
@@ -62,6 +64,9 @@ private:
         /// How much wider than its picture it is drawn, where the roots beside it along the
         /// outline lie further apart than a piece covers, so that the outline runs on unbroken.
         float spread = 1;
+        /// How much further out its top lies where it ends softly on one side, along the outline
+        /// from its middle, or on the other.
+        std::array<float, 2> rise{};
         bool onHerLeft;
     };
 
@@ -69,7 +74,9 @@ private:
     /// one holds a second piece beside the first, for the sides of her head, and a third for a
     /// lock cut short or a piece cut down; the parting's holds its two pieces twice, the second
     /// time cut down, their tops thinning into her cropped hair. The plain one then holds the piece
-    /// for the top of her head twice more, ended softly on its left and on its right.
+    /// for the top of her head twice more, ended softly on its left and on its right; then the one
+    /// for the side of her head round her shoulder, with a deeper arch; then the two for the side
+    /// of her head again, with no outline and a soft top, for where a lock lies across them.
     struct Parts {
         PicturePtr whole;
         float axis;
@@ -78,6 +85,9 @@ private:
         std::array<Picture, 3> lying;
         std::array<Picture, 3> lyingSide;
         std::array<std::array<Picture, 3>, 2> ended;
+        std::array<Picture, 3> wideSide;
+        std::array<Picture, 3> crossedSide;
+        std::array<Picture, 3> crossedWide;
     };
 
     /// What of a lock the crown goes by: while none of it changes, neither does the crown.
@@ -97,7 +107,17 @@ private:
         QuadStyle style;
     };
     /// Which picture a piece is drawn with, if any.
-    enum class DrawnAs : std::uint8_t { Nothing, Open, Lying, Tuft, Plain, Parting, PartingTuft };
+    enum class DrawnAs : std::uint8_t {
+        Nothing,
+        Open,
+        /// At the side of her head with a lock across its top: no outline.
+        Crossed,
+        Lying,
+        Tuft,
+        Plain,
+        Parting,
+        PartingTuft
+    };
     /// The quads of one piece: its outline, body and end.
     struct Laid {
         std::array<Quad, 3> quads{};
@@ -130,9 +150,12 @@ private:
     /// piece left.
     bool liesLow(std::size_t piece) const;
     /// On which sides along the outline a piece drawn whole is the end of the row, as the locks
-    /// there, though not taken, have no piece drawn with an outline, or one drawn much smaller:
-    /// one bit for each side.
+    /// there, though not taken, have no piece drawn with an outline, or one drawn much smaller, or
+    /// only ones close beside it that end there too: one bit for each side.
     std::uint8_t endsOf(std::size_t piece) const;
+    /// Whether a lock lies across the top of a piece at the side of her head, as one blown up from
+    /// below it does, or a long one hanging out over it.
+    bool isCrossed(std::size_t piece) const;
     /// Its quads, drawn as `as` says, ended softly on the sides that `ends` holds.
     Laid place(const Piece& piece, Vec2 size, DrawnAs as, std::uint8_t ends) const;
 
@@ -157,6 +180,9 @@ private:
     mutable std::vector<bool> drawn_;
     mutable std::vector<DrawnAs> as_;
     mutable std::vector<std::uint8_t> ends_;
+    /// While the crown is laid, on which sides each piece ends, and the pieces to look at again.
+    mutable std::vector<std::uint8_t> ending_;
+    mutable std::vector<std::size_t> work_;
     mutable std::vector<Laid> laid_;
     /// For each piece while the crown is laid, what of it is to be worked out again.
     mutable std::vector<std::uint16_t> due_;

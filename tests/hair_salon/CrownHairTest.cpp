@@ -114,10 +114,12 @@ TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
     }
 }
 
-TEST_F(CrownHair, AtRestItsOutlineIsInkedAllRoundHerShoulders) {
+TEST_F(CrownHair, AtRestItsOutlineIsInkedAllRoundHerShouldersInOneLine) {
     // Her roots lie further apart round one shoulder than the other; where the pieces there left
     // a gap, the soft edge of her cropped hair showed in it, a notch in the inked outline. Walking
-    // out from the middle of her head, just inside the last of her hair lies its ink.
+    // out from the middle of her head, just inside the last of her hair lies its ink. A piece
+    // drawn wider over the gap whose top is straighter than her outline lies just inside it, its
+    // ink a second, fainter outline: dark, then light, then dark again.
     const Image shot = game->screenshot();
     const Vec2 middle{384, 652};
     for (const auto& [from, to] : {std::pair{45, 62}, std::pair{118, 135}}) {
@@ -137,6 +139,15 @@ TEST_F(CrownHair, AtRestItsOutlineIsInkedAllRoundHerShoulders) {
                     darkest, lightnessOf(pixelAt(shot, onScreen(middle + out * (edge - inside)))));
             }
             EXPECT_LT(darkest, 86) << "no ink at the edge of her hair at " << degrees << " degrees";
+            int lines = 0;
+            bool inked = false;
+            for (float inside = 0; inside <= 8; inside += 0.5f) {
+                const bool dark =
+                    lightnessOf(pixelAt(shot, onScreen(middle + out * (edge - inside)))) < 86;
+                lines += dark && !inked ? 1 : 0;
+                inked = dark;
+            }
+            EXPECT_LE(lines, 1) << "a doubled outline at " << degrees << " degrees";
         }
     }
 }
@@ -175,6 +186,54 @@ TEST_F(CrownHair, DownTheColumnsAtHerTemplesItHasNoRings) {
     drag({140, 640}, {140, 900});
     game->wait(2);
     EXPECT_LT(rings(game->screenshot(), 182), 1) << "rings down the hair after the dryer";
+}
+
+TEST_F(CrownHair, MidStrokeUnderTheDryerNoInkLiesAcrossTheHairBlownUpAtHerSides) {
+    // The dryer to and fro across her hair, working up from its ends, as a child dries it. Mid-
+    // stroke the locks at her sides stand blown up from their roots, over the pieces of the crown
+    // round her shoulders; the crown is drawn over every lock, so an inked top left on one of
+    // them lies across the blown hair as a dark line.
+    pick("HV_Panel_Dryer.png");
+    Vec2 finger{140, 850};
+    game->down(finger);
+    for (const float y : {850.0f, 760.0f, 670.0f, 580.0f}) {
+        const Vec2 across{finger.x < 384 ? 620.0f : 140.0f, y};
+        game->slide(finger, {finger.x, y}, 48);
+        game->slide({finger.x, y}, across, 48);
+        finger = across;
+    }
+    game->slide(finger, {572, 580}, 48);
+    const Image shot = game->screenshot();
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    crown().setVisible(true);
+    lift();
+
+    // The pixels that the crown darkens as ink does, where there is hair under them and further
+    // out from her head, so not at the edge of her hair.
+    const Vec2 middle{384, 652};
+    const auto hairAt = [&](Vec2 point) { return isBrown(pixelAt(bare, onScreen(point))); };
+    for (const auto& [from, to] :
+         {std::pair{Vec2{150, 600}, Vec2{280, 880}}, std::pair{Vec2{488, 600}, Vec2{620, 880}}}) {
+        int inked = 0;
+        int hair = 0;
+        for (float y = from.y; y <= to.y; y += 0.5f) {
+            for (float x = from.x; x <= to.x; x += 0.5f) {
+                const Vec2 point{x, y};
+                if (!hairAt(point) || !hairAt(point + normalised(point - middle, {}) * 8)) {
+                    continue;
+                }
+                ++hair;
+                inked += lightnessOf(pixelAt(shot, onScreen(point))) <
+                                 lightnessOf(pixelAt(bare, onScreen(point))) - 30
+                             ? 1
+                             : 0;
+            }
+        }
+        ASSERT_GT(hair, 1000) << "no hair blown up at her side from x " << from.x;
+        EXPECT_LT(inked, 20) << "ink across the blown hair from x " << from.x << " ("
+                             << 100.0 * inked / hair << "% of it)";
+    }
 }
 
 /// Under the top of her hair beside the parting: the share of its pixels darker than the rows
