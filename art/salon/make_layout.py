@@ -36,13 +36,14 @@ FACE_PARTS = {
 FRINGE_LOWEST, FRINGE_RISE, FRINGE_HALVES = (418, 701), 22, (210, 150)
 WET_ENDS = 702
 # Its locks end together in soft points along the arc, this far apart, from this one on, each this much lower than
-# the hollows between them, so that the fringe reads as a few broad locks rather than a palisade of teeth. The locks'
-# own tips end in three fine points, and deeper hollows opened gaps in the fringe's edge between them.
+# the hollows between them, so that the fringe reads as a few broad locks rather than a palisade of teeth. Deeper
+# hollows opened gaps in the fringe's edge between them.
 POINTS_APART, FRINGE_POINTS_FROM, POINT_DEPTH = 24, 418, 3
-# Locks that need roots within this much of the same height take their places among them in the order they are drawn,
-# each to the right of the one drawn before it: a lock then covers its neighbour's right side, which lies in shade, and
-# what shows of each is its lit left side. Drawn in any order, the fringe showed the shaded sides of half its locks in
-# dark streaks.
+# Locks that need roots within this much of the same height take their places among them in the order of their
+# numbers, each to the right of the one before it. Of two locks at one depth the later is drawn over the earlier, and
+# then covers its neighbour's right side, which lies in shade, so that what shows of each is its lit left side; but the
+# game gives each front lock a depth by how far its root lies from where the dryer rests, so locks at other depths keep
+# the order those give them. In no order at all, the fringe showed the shaded sides of half its locks in dark streaks.
 SAME_HEIGHT = 8
 # Right beside the parting grow the locks that lean out furthest, so that the hair plainly parts there: this many on
 # her right and on her left, the smaller side, which has too little room at the top of the dome to spare more.
@@ -221,7 +222,7 @@ def crown_roots(strands):
     """On each side of the parting the locks that need the highest roots grow nearest it, where the dome is highest,
     so that the shortest end up at her temples, every root lies close under the dome and the roots lie evenly along
     it; each as high as it needs to end on the arc, in its point. Among those that need about the same height, each
-    grows to the right of those drawn before it."""
+    grows to the right of those numbered before it."""
     placed = {}
     sides = ((-1, (PARTING - PARTING_GAP, CROWN_SPAN[0])), (1, (PARTING + PARTING_GAP, CROWN_SPAN[1])))
     for (side, (near, far)), count in zip(sides, SWEEPING):

@@ -29,10 +29,12 @@ std::vector<double> showingAlong(const Image& light, const Image& dark, Vec2 fro
 }
 
 TEST_F(LockShapeLook, DownHerTemplesHerLocksComeOutOfHerHairWithNoEdgeAcrossThem) {
-    // The outermost band of the long locks at the side of her head grows from one column of roots
-    // at the edge of her cropped hair, and the dryer blows them all out the same way. Each fading
-    // in on its own over a few rows, side by side they added up to a hard edge at once: a slab
-    // with a square end. Her locks' roots must fade in gently, however many start together.
+    // The long locks at the side of her head grow in bands a few units apart along the edge of her
+    // cropped hair, and the dryer blows them all out the same way. Each fading in on its own over
+    // a few rows, side by side they added up to a hard edge at once: a slab with a square end.
+    // Her locks' roots must fade in gently, however many start together.
+    // Her right side's bands lie within this much of its outermost root.
+    constexpr float kBands = 12;
     const auto front = hair().FrontHair();
     const float outermost =
         std::ranges::max(front, {}, [](const HairStrand* s) { return s->position().x; })
@@ -41,7 +43,7 @@ TEST_F(LockShapeLook, DownHerTemplesHerLocksComeOutOfHerHairWithNoEdgeAcrossThem
     std::vector<HairStrand*> column;
     for (HairStrand* strand : hair().all()) {
         strand->setVisible(false);
-        if (strand->isFront() && strand->position().x > outermost - 2) {
+        if (strand->isFront() && strand->position().x > outermost - kBands) {
             column.push_back(strand);
         }
     }
