@@ -177,6 +177,8 @@ bool meets(Vec2 from, Vec2 to, const Rect& rect) {
 /// texel above and below it.
 constexpr int kBandRows = 4;
 
+} // namespace
+
 struct InkBands {
     Rect ink;
     /// For runs of bands from the bottom of the ink up, their leftmost and rightmost column: of
@@ -202,6 +204,8 @@ struct InkBands {
         return {std::min(low.first, high.first), std::max(low.second, high.second)};
     }
 };
+
+namespace {
 
 InkBands measuredInk(const Image& image, const Rect& ink) {
     const PixelSize size = image.size();
@@ -313,6 +317,10 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const Key key{picture.size, picture.ink.origin, picture.ink.size, rootRow, placement, &picture};
     if (key == key_) {
         return;
+    }
+    // Its ink is looked up as the picture changes, not each time that the lock moves.
+    if (key.picture != key_.picture || key.inkFrom != key_.inkFrom || key.inkSize != key_.inkSize) {
+        inkBands_ = inkBandsOf(picture);
     }
     key_ = key;
     ++layouts_;
@@ -688,7 +696,9 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     // not laid evenly, on a curve or narrowing, is drawn as two triangles that each lay the picture
     // their own way: narrowed, the same place of the window would show another point of the
     // picture. It stays as wide as all of the ink.
-    const InkBands* bands = endNarrowing_ < 1 ? nullptr : inkBandsOf(picture);
+    const InkBands* bands = endNarrowing_ < 1          ? nullptr
+                            : &picture == key_.picture ? inkBands_
+                                                       : inkBandsOf(picture);
     const float curveFrom = isBent() ? rowAt(bend_.front().along) : toRow;
     const float curveTo = isBent() ? rowAt(bend_.back().along) : toRow;
     static thread_local std::vector<std::pair<float, float>> spans;

@@ -9,6 +9,9 @@
 
 namespace velvetine {
 
+/// Where a lock picture's ink lies across it, band by band of its rows.
+struct InkBands;
+
 /// How a lock's picture is laid on the screen: as a strip along a path from its root.
 ///
 /// Its rows are spread along the path so that the tip keeps the length that it has on a lock of
@@ -121,6 +124,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key key_{.size = {-1, -1}};
+    /// The ink of the picture laid out, if it could be measured.
+    const InkBands* inkBands_ = nullptr;
 
     // The picture's rows from its bottom: rootRow_ is where the root lies in the picture, and
     // startRow_ the row drawn at the root, higher for a short lock. Under it what lies behind the
