@@ -317,7 +317,6 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
     for (Piece& piece : pieces_) {
         const Vec2 along{piece.outwards.y, -piece.outwards.x};
         std::array<float, 2> gap{kWidestGap, kWidestGap};
-        std::array<bool, 2> found{};
         for (const Piece& other : pieces_) {
             if (closerThan(other.lock->position(), piece.lock->position(), kSameRoot * units.x)) {
                 continue;
@@ -325,15 +324,13 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
             const Vec2 apart = other.edge - piece.edge;
             const float sideways = apart.x * along.x + apart.y * along.y;
             const std::size_t side = sideways < 0 ? 0 : 1;
-            if (std::abs(sideways) < kWidestGap) {
-                gap[side] = std::min(gap[side], std::abs(sideways));
-                found[side] = true;
-            }
+            gap[side] = std::min(gap[side], std::abs(sideways));
         }
+        // A side with no piece nearer than the widest gap is the end of her hair.
         float widest = 0;
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (found[side]) {
-                widest = std::max(widest, gap[side]);
+        for (const float nearest : gap) {
+            if (nearest < kWidestGap) {
+                widest = std::max(widest, nearest);
             }
         }
         piece.spread = std::clamp(widest / kSolidWidth, 1.0f, kMostSpread);
