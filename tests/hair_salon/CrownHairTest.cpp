@@ -32,11 +32,6 @@ std::pair<float, std::size_t> steepestStep(const std::vector<float>& heights) {
     return steepest;
 }
 
-float lightnessOf(Pixel p) {
-    return 0.3f * static_cast<float>(p.r) + 0.59f * static_cast<float>(p.g) +
-           0.11f * static_cast<float>(p.b);
-}
-
 /// The share of an area of the salon's layer whose pixels pass a test.
 template <class Test> double shareOf(const Image& image, Vec2 from, Vec2 to, Test test) {
     int passed = 0;
@@ -95,8 +90,7 @@ TEST_F(CrownHair, AtTheSidesOfHerHeadItFlowsDownWithTheLocks) {
     // locks, their strands and light running sideways, stripe it like a rolled tube.
     const Image shot = game->screenshot();
     const auto lightnessAt = [&](float x, float y) {
-        const Pixel p = pixelAt(shot, onScreen({x, y}));
-        return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+        return lightnessOf(pixelAt(shot, onScreen({x, y})));
     };
     for (const float left : {182.0f, 558.0f}) {
         float down = 0;

@@ -10,10 +10,6 @@ namespace {
 
 using HairLight = SalonTest;
 
-float lightness(Pixel p) {
-    return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
-}
-
 TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
     // Her locks' roots lie a few units apart, and their lengths differ. When each lock had a band
     // of sheen of its own a set way along it, neighbours blown upward by the dryer lit up at
@@ -37,7 +33,7 @@ TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
             for (float x = lock.position().x - 8; x <= lock.position().x + 8; ++x) {
                 const Vec2 at = onScreen({x, y});
                 if (difference(pixelAt(shot, at), pixelAt(bare, at)) > 8) {
-                    sum += lightness(pixelAt(shot, at));
+                    sum += lightnessOf(pixelAt(shot, at));
                     ++count;
                 }
             }
@@ -108,7 +104,7 @@ TEST_F(HairLight, HairBlownOutSidewaysCatchesABandOfLightAwayFromHerHead) {
         for (float y = 600; y <= 700; ++y) {
             const Vec2 at = onScreen(layout(x, y));
             if (difference(pixelAt(shot, at), pixelAt(bare, at)) > 8) {
-                sum += lightness(pixelAt(shot, at));
+                sum += lightnessOf(pixelAt(shot, at));
                 ++count;
             }
         }
@@ -155,8 +151,8 @@ TEST_F(HairLight, ACaptureShowsTheLightWhereTheScreenDoes) {
                         const Pixel p = pixelAt(onTheScreen, onScreen({x, y}));
                         const Pixel q = pixelAt(captured, screenLayer().transform().apply({x, y}));
                         allHair = allHair && isHair(p) && isHair(q);
-                        shown += lightness(p);
-                        kept += lightness(q);
+                        shown += lightnessOf(p);
+                        kept += lightnessOf(q);
                     }
                 }
                 if (allHair) {

@@ -8,6 +8,12 @@
 
 namespace velvetine {
 
+/// How light a pixel looks, by how much of its lightness each channel makes.
+inline float lightnessOf(Pixel p) {
+    return 0.3f * static_cast<float>(p.r) + 0.59f * static_cast<float>(p.g) +
+           0.11f * static_cast<float>(p.b);
+}
+
 /// Plays in the hair salon. Points are in the salon's own layer.
 class SalonTest : public GameTest {
 protected:
