@@ -73,6 +73,9 @@ const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSiz
     frameSize_ = frameSize;
     viewSize_ = pass.viewSize();
     toPixels_ = frameSize_.toVec2() / viewSize_;
+    tilesAcross_ = (frameSize.width + kTile - 1) / kTile;
+    tilesDown_ = (frameSize.height + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(std::max(0, tilesAcross_ * tilesDown_)), 0);
     recordBatches(pass);
 
     damage_.clear();
@@ -89,6 +92,7 @@ const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSiz
         }
     } else {
         findChanges(pass.vertices());
+        addMarkedTiles();
     }
     batchBounds_.clear();
     for (const BatchState& batch : batches_) {
@@ -166,7 +170,7 @@ void FrameDamage::addContentDamage(std::uint64_t contentBefore, const BatchState
     const Vec2 uvOrigin = first.uv;
     const Vec2 uvSize{alongU.uv.x - uvOrigin.x, alongV.uv.y - uvOrigin.y};
     if (!changed || uvSize.x == 0 || uvSize.y == 0) {
-        addDamage(boxAround(now));
+        markQuad(now);
         return;
     }
     if (changed->size.x <= 0 || changed->size.y <= 0) {
@@ -181,7 +185,7 @@ void FrameDamage::addContentDamage(std::uint64_t contentBefore, const BatchState
                      (alongU.position - first.position) * std::clamp(share.x, 0.0f, 1.0f) +
                      (alongV.position - first.position) * std::clamp(share.y, 0.0f, 1.0f);
     }
-    addDamage(boxAround(corners));
+    markQuad(corners);
 }
 
 std::size_t FrameDamage::sameAtTheStart(const Batcher::Vertex* now, std::size_t most) {
@@ -392,12 +396,12 @@ void FrameDamage::pairUp(std::size_t oldCount, std::size_t newCount) {
     }
     for (std::size_t i = 0; i < oldCount; ++i) {
         if (!oldStays[i]) {
-            addDamage(oldQuads_[i].box);
+            markQuad(oldQuads_[i].corners);
         }
     }
     for (std::size_t i = 0; i < newCount; ++i) {
         if (!newStays[i]) {
-            addDamage(newQuads_[i].box);
+            markQuad(newQuads_[i].corners);
         }
     }
 }
@@ -421,46 +425,199 @@ void FrameDamage::keepVertices(const std::vector<Batcher::Vertex>& now, std::siz
     std::copy(now.begin() + start, now.end() - tail, lastVertices_.begin() + start);
 }
 
-void FrameDamage::addDamage(Box box) {
-    if (box.isEmpty()) {
-        return;
-    }
-    for (auto other = damage_.begin(); other != damage_.end();) {
-        const Box both = box.unitedWith(*other);
-        if (box.overlaps(*other) || both.area() <= box.area() + other->area() + kBlockCost) {
-            box = both;
-            damage_.erase(other);
-            other = damage_.begin(); // The larger box may now meet one that it missed.
-        } else {
-            ++other;
+bool FrameDamage::mayTouch(std::size_t quad, const PixelRect& block) const {
+    const Box& box = lastBoxes_[quad];
+    return box.overlaps(
+        {block.x, block.y, block.x + block.size.width, block.y + block.size.height});
+}
+
+void FrameDamage::markQuad(const Batcher::Vertex* quad) {
+    std::array<Vec2, kCorners> corners{};
+    std::ranges::transform(std::span(quad, kCorners), corners.begin(), &Batcher::Vertex::position);
+    markQuad(corners);
+}
+
+void FrameDamage::markQuad(const std::array<Vec2, 4>& corners) {
+    std::array<Vec2, kCorners> pixels{};
+    for (std::size_t i = 0; i < kCorners; ++i) {
+        pixels[i] = corners[i] * toPixels_;
+        if (!std::isfinite(pixels[i].x) || !std::isfinite(pixels[i].y)) {
+            markBox({0, 0, frameSize_.width, frameSize_.height});
+            return;
         }
     }
-    damage_.push_back(box);
-    if (damage_.size() > kMostBlocks) {
-        mergeCheapestPair();
+    // The two triangles that a quad is drawn as.
+    markTriangle(pixels[0], pixels[1], pixels[2]);
+    markTriangle(pixels[2], pixels[1], pixels[3]);
+}
+
+void FrameDamage::markTriangle(Vec2 a, Vec2 b, Vec2 c) {
+    // Each row of tiles takes the part of the triangle that lies across it, widened by a margin on
+    // every side, as the box round a quad is.
+    constexpr auto kSlack = static_cast<float>(kMargin);
+    const auto height = static_cast<float>(frameSize_.height);
+    const auto width = static_cast<float>(frameSize_.width);
+    const float low = std::min({a.y, b.y, c.y}) - kSlack;
+    const float high = std::max({a.y, b.y, c.y}) + kSlack;
+    if (high < 0 || low >= height) {
+        return;
+    }
+    // Held within the frame before they are turned into tiles, however far out a corner lies.
+    const auto tileOf = [](float pixel, float most) {
+        return static_cast<int>(std::floor(std::clamp(pixel, 0.0f, most) / kTile));
+    };
+    const int firstRow = tileOf(low, height);
+    const int lastRow = std::min(tilesDown_ - 1, tileOf(high, height));
+    const std::array<Vec2, 3> corners{a, b, c};
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const float bottom = static_cast<float>(row * kTile) - kSlack;
+        const float top = static_cast<float>((row + 1) * kTile) + kSlack;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        const auto take = [&](float x) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        };
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % corners.size()];
+            if (from.y >= bottom && from.y <= top) {
+                take(from.x);
+            }
+            // Where the edge crosses the row's bottom and top.
+            for (const float line : {bottom, top}) {
+                if ((from.y < line) != (to.y < line)) {
+                    take(from.x + (to.x - from.x) * (line - from.y) / (to.y - from.y));
+                }
+            }
+        }
+        if (left > right) {
+            continue;
+        }
+        if (right + kSlack < 0 || left - kSlack >= width) {
+            continue;
+        }
+        const int firstColumn = tileOf(left - kSlack, width);
+        const int lastColumn = std::min(tilesAcross_ - 1, tileOf(right + kSlack, width));
+        if (firstColumn > lastColumn) {
+            continue;
+        }
+        std::fill_n(tiles_.begin() + row * tilesAcross_ + firstColumn, lastColumn - firstColumn + 1,
+                    1);
+        lowestMarkedRow_ = std::min(lowestMarkedRow_, row);
+        highestMarkedRow_ = std::max(highestMarkedRow_, row);
     }
 }
 
-void FrameDamage::mergeCheapestPair() {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    long leastWaste = std::numeric_limits<long>::max();
-    for (std::size_t i = 0; i < damage_.size(); ++i) {
-        for (std::size_t j = i + 1; j < damage_.size(); ++j) {
-            const Box& a = damage_[i];
-            const Box& b = damage_[j];
-            if (const long waste = a.unitedWith(b).area() - a.area() - b.area();
-                waste < leastWaste) {
-                leastWaste = waste;
-                first = i;
-                second = j;
-            }
+void FrameDamage::markBox(const Box& box) {
+    if (box.isEmpty()) {
+        return;
+    }
+    const int firstRow = box.y0 / kTile;
+    const int lastRow = (box.y1 - 1) / kTile;
+    const int firstColumn = box.x0 / kTile;
+    const int lastColumn = (box.x1 - 1) / kTile;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        std::fill_n(tiles_.begin() + row * tilesAcross_ + firstColumn, lastColumn - firstColumn + 1,
+                    1);
+    }
+    lowestMarkedRow_ = std::min(lowestMarkedRow_, firstRow);
+    highestMarkedRow_ = std::max(highestMarkedRow_, lastRow);
+}
+
+void FrameDamage::addMarkedTiles() {
+    if (highestMarkedRow_ < 0) {
+        return;
+    }
+    // Marks in every block of tiles from the lower left corner up to each tile, for counting the
+    // marks in any block at once.
+    const int stride = tilesAcross_ + 1;
+    marksBelow_.assign(static_cast<std::size_t>(stride * (tilesDown_ + 1)), 0);
+    for (int row = 0; row < tilesDown_; ++row) {
+        int inRow = 0;
+        for (int column = 0; column < tilesAcross_; ++column) {
+            inRow += tiles_[static_cast<std::size_t>(row * tilesAcross_ + column)];
+            marksBelow_[static_cast<std::size_t>((row + 1) * stride + column + 1)] =
+                marksBelow_[static_cast<std::size_t>(row * stride + column + 1)] + inRow;
         }
     }
-    const Box both = damage_[first].unitedWith(damage_[second]);
-    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(second));
-    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(first));
-    addDamage(both);
+    const auto marksIn = [&](const TileBlock& block) {
+        const auto at = [&](int column, int row) {
+            return marksBelow_[static_cast<std::size_t>(row * stride + column)];
+        };
+        return at(block.x1, block.y1) - at(block.x0, block.y1) - at(block.x1, block.y0) +
+               at(block.x0, block.y0);
+    };
+    // The least block that holds the marks of a block.
+    const auto tightened = [&](TileBlock block) {
+        if (marksIn(block) == 0) {
+            return TileBlock{};
+        }
+        while (marksIn({block.x0, block.y0, block.x0 + 1, block.y1}) == 0) {
+            ++block.x0;
+        }
+        while (marksIn({block.x1 - 1, block.y0, block.x1, block.y1}) == 0) {
+            --block.x1;
+        }
+        while (marksIn({block.x0, block.y0, block.x1, block.y0 + 1}) == 0) {
+            ++block.y0;
+        }
+        while (marksIn({block.x0, block.y1 - 1, block.x1, block.y1}) == 0) {
+            --block.y1;
+        }
+        return block;
+    };
+    // The two blocks that a cut makes, each tightened.
+    const auto halves = [&](const TileBlock& block, int cut, bool across) {
+        return across ? std::pair{tightened({block.x0, block.y0, block.x1, cut}),
+                                  tightened({block.x0, cut, block.x1, block.y1})}
+                      : std::pair{tightened({block.x0, block.y0, cut, block.y1}),
+                                  tightened({cut, block.y0, block.x1, block.y1})};
+    };
+    // The cut across a block that leaves the fewest unmarked tiles in the two blocks it makes.
+    const auto findBestCut = [&](TileBlock& block) {
+        block.saving = 0;
+        for (const bool across : {false, true}) {
+            const int first = across ? block.y0 : block.x0;
+            const int end = across ? block.y1 : block.x1;
+            for (int cut = first + 1; cut < end; ++cut) {
+                const auto [a, b] = halves(block, cut, across);
+                if (const int saving = block.area() - a.area() - b.area(); saving > block.saving) {
+                    block.saving = saving;
+                    block.cut = cut;
+                    block.across = across;
+                }
+            }
+        }
+    };
+
+    // The block round all the marks is cut in two, again and again where that saves the most,
+    // while a cut saves more than a block costs.
+    constexpr long kTilePixels = static_cast<long>(kTile) * kTile;
+    const int leastSaving = static_cast<int>((kBlockCost + kTilePixels - 1) / kTilePixels);
+    blocksOfTiles_.clear();
+    blocksOfTiles_.push_back(tightened({0, 0, tilesAcross_, tilesDown_}));
+    findBestCut(blocksOfTiles_.back());
+    while (blocksOfTiles_.size() < kMostBlocks) {
+        const auto cut = std::ranges::max_element(blocksOfTiles_, {}, &TileBlock::saving);
+        if (cut->saving < leastSaving) {
+            break;
+        }
+        auto [first, second] = halves(*cut, cut->cut, cut->across);
+        findBestCut(first);
+        findBestCut(second);
+        *cut = first;
+        blocksOfTiles_.push_back(second);
+    }
+    for (const TileBlock& block : blocksOfTiles_) {
+        damage_.push_back({block.x0 * kTile, block.y0 * kTile,
+                           std::min(block.x1 * kTile, frameSize_.width),
+                           std::min(block.y1 * kTile, frameSize_.height)});
+    }
+    std::fill(tiles_.begin() + lowestMarkedRow_ * tilesAcross_,
+              tiles_.begin() + (highestMarkedRow_ + 1) * tilesAcross_, 0);
+    lowestMarkedRow_ = std::numeric_limits<int>::max();
+    highestMarkedRow_ = -1;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -16,11 +17,15 @@ class Texture;
 /// blend, its shader and the shader's uniforms, and the order of the quads. Where a texture says
 /// which part of it was drawn into, only that part of an unmoved quad is taken as changed. A pixel
 /// that no changed quad covers, old or new, has the same quads over it in the same order, and so
-/// the same colour. It makes no GL call.
+/// the same colour. What a changed quad covers is marked in square tiles along its own shape, not
+/// its box, so that a long slanting quad marks a slanting band. It makes no GL call.
 class FrameDamage {
 public:
-    /// More damage than this is merged, since every block costs a walk over the batches.
-    static constexpr std::size_t kMostBlocks = 6;
+    /// No more blocks than this, since every block costs a walk over the batches and a draw call
+    /// for each batch that it meets.
+    static constexpr std::size_t kMostBlocks = 12;
+    /// The side of a tile of damage, in pixels.
+    static constexpr int kTile = 32;
 
     /// Compares the pass with the last one and keeps it for the next comparison. The blocks are in
     /// pixels of a frame of `frameSize` over which the pass's view is stretched, from its lower
@@ -33,6 +38,8 @@ public:
 
     /// For each batch of the pass last compared, the pixels that it may touch.
     const std::vector<PixelRect>& batchBounds() const { return batchBounds_; }
+    /// Whether that quad of the pass last compared may touch a pixel of the block.
+    bool mayTouch(std::size_t quad, const PixelRect& block) const;
 
 private:
     /// Pixels from (x0, y0) up to but not including (x1, y1).
@@ -112,8 +119,15 @@ private:
     /// first `before` and the last `after` quads differ from the ones kept.
     void keepVertices(const std::vector<Batcher::Vertex>& now, std::size_t before,
                       std::size_t after);
-    void addDamage(Box box);
-    void mergeCheapestPair();
+    /// Marks the tiles that a quad's corners may cover, in the order of a batch's vertices.
+    void markQuad(const Batcher::Vertex* quad);
+    void markQuad(const std::array<Vec2, 4>& corners);
+    /// Marks the tiles that a triangle may cover, its corners in pixels.
+    void markTriangle(Vec2 a, Vec2 b, Vec2 c);
+    void markBox(const Box& box);
+    /// Adds the marked tiles to the damage, in few blocks that leave out most unmarked tiles, and
+    /// clears them.
+    void addMarkedTiles();
 
     PixelSize frameSize_;
     Vec2 viewSize_;
@@ -126,6 +140,26 @@ private:
     std::vector<Box> lastBoxes_;
     std::vector<Batcher::Vertex> lastVertices_;
     std::vector<Box> damage_;
+    // Tiles from the lower left, row by row, and the rows that hold a mark.
+    int tilesAcross_ = 0;
+    int tilesDown_ = 0;
+    std::vector<std::uint8_t> tiles_;
+    int lowestMarkedRow_ = std::numeric_limits<int>::max();
+    int highestMarkedRow_ = -1;
+    /// A block of tiles, from (x0, y0) up to but not including (x1, y1), with the cut across it
+    /// that would leave out the most unmarked tiles, and how many.
+    struct TileBlock {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        int saving = 0;
+        int cut = 0;         ///< The column or row at which it would be cut.
+        bool across = false; ///< Whether that is a row.
+        int area() const { return (x1 - x0) * (y1 - y0); }
+    };
+    std::vector<int> marksBelow_;
+    std::vector<TileBlock> blocksOfTiles_;
     // Kept between passes so that a pass allocates nothing once the quads' count has settled.
     std::vector<Quad> oldQuads_;
     std::vector<Quad> newQuads_;

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+constexpr std::size_t kCornersPerQuad = 4;
 constexpr Pixel kBlack{0, 0, 0, 255};
 
 constexpr std::string_view kStandardFragmentSource = R"(
@@ -106,6 +107,26 @@ void Renderer::submitWithin(const Batcher& batcher, const RenderTarget& target,
             continue;
         }
         const Batcher::Batch& batch = batcher.batches()[index];
+        // Within a block, only the quads that may touch it are drawn.
+        const std::uint16_t* indices = quadIndices_.data();
+        int quads = batch.quads;
+        if (block != nullptr) {
+            someIndices_.clear();
+            const std::size_t firstQuad = batch.firstVertex / kCornersPerQuad;
+            for (int quad = 0; quad < batch.quads; ++quad) {
+                if (damage_.mayTouch(firstQuad + static_cast<std::size_t>(quad), *block)) {
+                    const auto* const own = quadIndices_.data() + quad * kIndicesPerQuad;
+                    someIndices_.insert(someIndices_.end(), own, own + kIndicesPerQuad);
+                }
+            }
+            quads = static_cast<int>(someIndices_.size()) / kIndicesPerQuad;
+            if (quads == 0) {
+                continue;
+            }
+            if (quads < batch.quads) {
+                indices = someIndices_.data();
+            }
+        }
         const ShaderProgram* wanted = batch.material ? batch.material->program : &standardProgram_;
         if (wanted != current) {
             current = wanted;
@@ -117,8 +138,7 @@ void Renderer::submitWithin(const Batcher& batcher, const RenderTarget& target,
         apply(batch.blend);
         glBindTexture(GL_TEXTURE_2D, batch.texture->id());
         pointAt(batcher.vertices()[batch.firstVertex]);
-        glDrawElements(GL_TRIANGLES, batch.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
-                       quadIndices_.data());
+        glDrawElements(GL_TRIANGLES, quads * kIndicesPerQuad, GL_UNSIGNED_SHORT, indices);
         ++drawCalls_;
     }
 }

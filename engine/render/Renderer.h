@@ -93,6 +93,7 @@ private:
     std::map<std::string, ShaderProgram> programs_;
     ShaderProgram standardProgram_;
     std::vector<std::uint16_t> quadIndices_;
+    std::vector<std::uint16_t> someIndices_; ///< Of the quads of a batch that meet a block.
     FrameDamage damage_;
     KeptFrame kept_;
     bool surfaceIsStale_ = true;

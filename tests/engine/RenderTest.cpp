@@ -109,6 +109,38 @@ TEST_F(RenderTest, AKeptFrameMissesNoChangeInALongRunOfPiecesOfOnePicture) {
     }
 }
 
+TEST_F(RenderTest, AKeptFrameRedrawsASlantingBarAlongItsLengthRatherThanItsBox) {
+    // A field of blocks of many colours, so that a pixel left unredrawn shows, and over it a long
+    // thin bar that turns and slides a little each frame, as a lock of hair does under the dryer.
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const auto shade = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+            stage
+                ->add(Sprite::create(
+                    blockOf({shade, static_cast<std::uint8_t>(255 - shade), 90, 255})))
+                ->setPosition({50.0f + x * 96, 50.0f + y * 96});
+        }
+    }
+    Sprite* bar = stage->add(Sprite::create(blockOf(kBlue, {10, 900})), 1);
+    bar->setPosition({384, 512});
+    bar->setRotation(45);
+    game->screenshot();
+    for (int frame = 1; frame <= 12; ++frame) {
+        bar->setRotation(45 + static_cast<float>(frame % 4));
+        bar->setPosition({384 + static_cast<float>(frame) * 3, 512});
+        const long long pixelsBefore = renderer().pixelsDrawn();
+        const Image kept = game->screenshot();
+        const long long redrawn = renderer().pixelsDrawn() - pixelsBefore;
+        renderer().setTracksDamage(false);
+        const Image whole = game->screenshot();
+        renderer().setTracksDamage(true);
+        ASSERT_EQ(changedShare(kept, whole), 0) << "frame " << frame;
+        // The box round the bar, which the frame redrawn round its old and new places would take.
+        constexpr double kBox = 650.0 * 650.0;
+        EXPECT_LT(static_cast<double>(redrawn), 0.5 * kBox) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, TheEraseBlendWearsARenderTextureAway) {
     addBlock(kBlue, {300, 700});
     RenderTexture* cover = stage->add(RenderTexture::create());

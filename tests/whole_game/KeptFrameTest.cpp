@@ -253,6 +253,33 @@ const Scenario kScenarios[] = {
          }
          stepAndCheck(game, check, 30);
      }},
+    {"TheDryerBlowingHerHairEveryWay",
+     {768, 1280},
+     Surface::ShowsTheLastFrame,
+     [](Session& game, FrameCheck& check) {
+         // Every lock moves, each drawn in many slanting pieces, and only the blocks round where
+         // they were and are are drawn anew.
+         game.open(ScreenId::HairSalon);
+         stepAndCheck(game, check, 30);
+         tapOn(game, "HV_next.png");
+         stepAndCheck(game, check, 30);
+         tapOn(game, "HV_Panel_Dryer.png");
+         Vec2 finger{140, 850};
+         game.down(screenLayer().toWorld(finger));
+         for (int row = 0; row < 4; ++row) {
+             const float across = row % 2 == 0 ? 620.0f : 140.0f;
+             for (int i = 1; i <= 12; ++i) {
+                 finger.x += (across - finger.x) / static_cast<float>(13 - i);
+                 game.move(screenLayer().toWorld(finger));
+                 check();
+             }
+             finger.y -= 90;
+             game.move(screenLayer().toWorld(finger));
+             check();
+         }
+         game.up(screenLayer().toWorld(finger));
+         stepAndCheck(game, check, 30);
+     }},
     {"PicturesRestackedAndSwapped", {450, 700}, Surface::ShowsTheLastFrame, restackAndSwap},
     {"ARenderTexturePaintedDotByDot", {450, 700}, Surface::KeepsItsPixels, paintDotByDot},
 };
