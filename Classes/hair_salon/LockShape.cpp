@@ -84,13 +84,15 @@ constexpr float kFewestBodyRows = 20;
 constexpr float kLeastCoilScale = 0.5f;
 constexpr float kFewestCoilRows = 1;
 /// Stubble is a soft shadow of short hair round its root, darkest a little way along the lock and
-/// fading out to every side, so that stubble side by side darkens her cropped hair evenly. It is
-/// drawn from the shaded rows of the picture, across the middle of its ink.
+/// fading out to every side, so that stubble side by side darkens her cropped hair evenly: faint,
+/// and wide enough that the shadows of neighbouring roots run into one another rather than lying
+/// in blotches along the rows of roots. It is drawn from the shaded rows of the picture, across the
+/// middle of its ink.
 constexpr float kStubbleBehind = 3;
 constexpr float kStubbleDarkest = 5;
-constexpr float kStubbleReach = 14;
-constexpr float kStubbleHalfWidth = 6;
-constexpr int kStubbleOpacity = 80;
+constexpr float kStubbleReach = 20;
+constexpr float kStubbleHalfWidth = 9;
+constexpr int kStubbleOpacity = 45;
 constexpr std::array<float, 3> kStubbleRows{278, 283, 288};
 /// The evenly shaded columns right of the picture's middle, where its light falls away.
 constexpr float kStubbleMiddle = 7;

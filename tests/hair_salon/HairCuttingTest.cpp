@@ -646,9 +646,11 @@ TEST_F(HairCutting, StubbleShadesHerCropEvenlyRatherThanInDotsAndDashes) {
     dark /= static_cast<double>(count);
     step /= static_cast<double>(count);
     // It shows, as a soft shadow: from one pixel to the next it changes far less than it darkens.
-    // Drawn as each lock squeezed to a sliver, it changed more than twice as much as it darkened.
+    // Drawn as each lock squeezed to a sliver, it changed more than twice as much as it darkened;
+    // as small, dark shadows, one beside each root, it lay in blotches along the rows of roots
+    // (0.56 times as much).
     EXPECT_GT(dark, 1);
-    EXPECT_LT(step, 0.8 * dark);
+    EXPECT_LT(step, 0.5 * dark);
 }
 
 TEST_F(HairCutting, LocksGrowingTogetherAndTrimmedTogetherPartIntoSeparateEnds) {
