@@ -53,16 +53,16 @@ constexpr float kNarrowestEndOfAStub = 0.45f;
 /// A lock that a tool cut ends a little short of the cut, by as much as this many units and this
 /// share of it, a different amount for each root, and the less the nearer it is to a stub, so that
 /// locks cut along one line end unevenly rather than as one square edge.
-constexpr float kCutStagger = 16;
-constexpr float kMostCutStagger = 0.15f;
+constexpr float kCutStagger = 12;
+constexpr float kMostCutStagger = 0.12f;
 /// It narrows into a point: to between these shares of the picture at its end, a different share
 /// for each root, so that some ends are finer than others. A cut stub narrows from its root, and
 /// the longer a cut lock is, up to this long, the further along it starts to, up to this share of
 /// it; it narrows slowly at first and faster towards its end, as a lock of hair thins out.
 constexpr float kNarrowestCutEnd = 0.25f;
 constexpr float kWidestCutEnd = 0.5f;
-constexpr float kLongCut = 190;
-constexpr float kCutNarrowsFrom = 0.25f;
+constexpr float kLongCut = 160;
+constexpr float kCutNarrowsFrom = 0.45f;
 constexpr float kCutNarrowing = 1.3f;
 /// Its tip takes at least this share of it, and its end shows only this much of the lock's
 /// strength, so that it thins out softly rather than stopping at a hard, dark edge.
@@ -70,9 +70,12 @@ constexpr float kMostForACutTip = 0.33f;
 constexpr float kCutEndShows = 0.5f;
 /// Locks that grow side by side and are cut together would lie one over another as one plank with
 /// one end: each cut lock leans its own way from how the lock is turned, by at least half and at
-/// most all of as much as moves its end this far aside, and never more than this many degrees.
-constexpr float kCutLean = 10;
+/// most all of as much as moves its end this far aside, and never more than this many degrees. A
+/// cut lock as long as a cut fringe moves its end only this share of that aside: side by side
+/// across her forehead, locks leaning apart would open gaps up to her crown.
+constexpr float kCutLean = 7;
 constexpr float kMostCutLean = 8;
+constexpr float kLongCutLeans = 0.35f;
 /// Its root end fades in over as much as this share of it, as a short lock's does.
 constexpr float kMostForTheRootOfACutLock = 0.2f;
 /// A straight lock shorter than this leaves out as many as this many rows of its picture above its
@@ -429,12 +432,13 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     rootNarrowing_ = std::lerp(1.0f, kNarrowestRootOfAStub, leftOut);
     endNarrowing_ = std::lerp(1.0f, kNarrowestEndOfAStub, leftOut);
     narrowingFrom_ = 0;
+    // How near a cut lock is to one long enough to narrow only along its end.
+    const float longCut = std::clamp(
+        (length_ / placement.fullLength - kShortLock) / (kLongCut - kShortLock), 0.0f, 1.0f);
     if (placement.cut && !placement.stubble) {
         endNarrowing_ = std::min(
             endNarrowing_, std::lerp(kNarrowestCutEnd, kWidestCutEnd, cutEndOf(placement.root)));
-        const float longish = std::clamp(
-            (length_ / placement.fullLength - kShortLock) / (kLongCut - kShortLock), 0.0f, 1.0f);
-        narrowingFrom_ = kCutNarrowsFrom * length_ * longish;
+        narrowingFrom_ = kCutNarrowsFrom * length_ * longCut;
     }
     // The first row drawn, where its root end starts from nothing: a little way along, by as
     // much as its root end can spare.
@@ -448,10 +452,12 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     // A cut lock leans its own way, so that locks cut together part towards their ends.
     const bool leans = placement.cut && !placement.stubble;
     const float mostLean =
-        length_ > 0
-            ? std::min(std::atan2(kCutLean * placement.fullLength, length_) * kDegreesPerRadian,
-                       kMostCutLean)
-            : 0.0f;
+        length_ > 0 ? std::min(std::atan2(kCutLean * std::lerp(1.0f, kLongCutLeans, longCut) *
+                                              placement.fullLength,
+                                          length_) *
+                                   kDegreesPerRadian,
+                               kMostCutLean)
+                    : 0.0f;
     const float side = 2 * cutLeanOf(placement.root) - 1;
     const float lean = leans ? mostLean * (side + std::copysign(1.0f, side)) / 2 : 0.0f;
     const float turn = (placement.rotation + lean) / kDegreesPerRadian;
