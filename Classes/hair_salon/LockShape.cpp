@@ -71,11 +71,13 @@ constexpr float kCutEndShows = 0.5f;
 /// Locks that grow side by side and are cut together would lie one over another as one plank with
 /// one end: each cut lock leans its own way from how the lock is turned, by at least half and at
 /// most all of as much as moves its end this far aside, and never more than this many degrees. A
-/// cut lock as long as a cut fringe moves its end only this share of that aside: side by side
-/// across her forehead, locks leaning apart would open gaps up to her crown.
-constexpr float kCutLean = 7;
+/// lock rooted over her brows, this far or further inside them, moves its end only this share of
+/// that aside: across her forehead her fringe's locks grow side by side rather than one over
+/// another, and leaning apart they would open gaps up to her crown.
+constexpr float kCutLean = 10;
 constexpr float kMostCutLean = 8;
-constexpr float kLongCutLeans = 0.35f;
+constexpr float kInsideHerBrows = 24;
+constexpr float kCutLeanOverHerForehead = 0.35f;
 /// Its root end fades in over as much as this share of it, as a short lock's does.
 constexpr float kMostForTheRootOfACutLock = 0.2f;
 /// A straight lock shorter than this leaves out as many as this many rows of its picture above its
@@ -164,6 +166,14 @@ float cutLeanOf(Vec2 root) {
     mixed *= 0xc2b2ae35u;
     mixed ^= mixed >> 16;
     return static_cast<float>(mixed >> 8) / static_cast<float>(1u << 24);
+}
+
+/// How much of its lean a cut lock rooted here takes: less the further it lies over her forehead.
+float leanOverHerForehead(Vec2 root) {
+    const float inside = std::clamp(
+        std::min(root.x - kHerBrows.left(), kHerBrows.right() - root.x) / (kInsideHerBrows * POSX),
+        0.0f, 1.0f);
+    return std::lerp(1.0f, kCutLeanOverHerForehead, inside);
 }
 
 /// Which way the picture's own x axis runs across a path that heads this way.
@@ -451,12 +461,9 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
                      std::abs(placement.scale.x);
     // A cut lock leans its own way, so that locks cut together part towards their ends.
     const bool leans = placement.cut && !placement.stubble;
+    const float leansAside = kCutLean * leanOverHerForehead(placement.root) * placement.fullLength;
     const float mostLean =
-        length_ > 0 ? std::min(std::atan2(kCutLean * std::lerp(1.0f, kLongCutLeans, longCut) *
-                                              placement.fullLength,
-                                          length_) *
-                                   kDegreesPerRadian,
-                               kMostCutLean)
+        length_ > 0 ? std::min(std::atan2(leansAside, length_) * kDegreesPerRadian, kMostCutLean)
                     : 0.0f;
     const float side = 2 * cutLeanOf(placement.root) - 1;
     const float lean = leans ? mostLean * (side + std::copysign(1.0f, side)) / 2 : 0.0f;

@@ -655,9 +655,10 @@ TEST_F(HairCutting, StubbleShadesHerCropEvenlyRatherThanInDotsAndDashes) {
 
 TEST_F(HairCutting, LocksGrowingTogetherAndTrimmedTogetherPartIntoSeparateEnds) {
     // Down her temples her locks grow in stacks from one column of roots a few units apart, and
-    // hang together. The trimmer cuts them all at the finger: drawn as the game has them, they lay
-    // one over another as a single plank with one blunt end. Cut, each leans a little its own way,
-    // so that towards their ends they part into separate locks with her face between them.
+    // hang together: two stacks on each side. The trimmer cuts them all at the finger: drawn as the
+    // game has them, they lay one over another as a single plank with one blunt end. Cut, each
+    // leans a little its own way, so that towards their ends they part into separate locks with her
+    // face between them.
     pick(kShower);
     for (float y = 900; y >= 560; y -= 40) {
         drag({180, y}, {720, y});
@@ -666,7 +667,7 @@ TEST_F(HairCutting, LocksGrowingTogetherAndTrimmedTogetherPartIntoSeparateEnds) 
     const auto front = hair().FrontHair();
     // Rows of the lower half of each stack in which its locks show apart, with her face between.
     int partedRows = 0;
-    for (const Vec2 near : {Vec2{209, 705}, Vec2{553, 705}}) {
+    for (const Vec2 near : {Vec2{209, 705}, Vec2{553, 705}, Vec2{209, 745}, Vec2{553, 725}}) {
         const HairStrand* nearest = *std::ranges::min_element(front, {}, [&](const HairStrand* s) {
             return distance(s->position(), layout(near.x, near.y));
         });
@@ -720,9 +721,9 @@ TEST_F(HairCutting, LocksGrowingTogetherAndTrimmedTogetherPartIntoSeparateEnds) 
         }
         partedRows += parted;
     }
-    // Lying one over another they part nowhere but where a wave of a curl meets another (3 rows
-    // of the 85 in the lower halves of the two stacks).
-    EXPECT_GE(partedRows, 8);
+    // Lying one over another they part nowhere but where a wave of a curl meets another (6 rows
+    // of about 170 in the lower halves of the four stacks; 29 now).
+    EXPECT_GE(partedRows, 15);
 }
 
 } // namespace
