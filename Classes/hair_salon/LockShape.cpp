@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -51,14 +52,33 @@ constexpr float kNarrowestRootOfAStub = 0.8f;
 constexpr float kNarrowestEndOfAStub = 0.45f;
 /// A lock that a tool cut ends a little short of the cut, by as much as this many units and this
 /// share of it, a different amount for each root, and the less the nearer it is to a stub, so that
-/// locks cut along one line end unevenly rather than as one square edge. It narrows to this share
-/// of the picture at its end, from its tip or from this share of its length if that comes first,
-/// so that it tapers into a point rather than running on as wide as the lock to a narrow end, and
-/// its root end fades in over as much as this share of it, as a short lock's does.
+/// locks cut along one line end unevenly rather than as one square edge.
 constexpr float kCutStagger = 12;
 constexpr float kMostCutStagger = 0.12f;
-constexpr float kNarrowestCutEnd = 0.55f;
+/// It narrows into a point: to between these shares of the picture at its end, a different share
+/// for each root, so that some ends are finer than others. A cut stub narrows from its root, and
+/// the longer a cut lock is, up to this long, the further along it starts to, up to this share of
+/// it; it narrows slowly at first and faster towards its end, as a lock of hair thins out.
+constexpr float kNarrowestCutEnd = 0.25f;
+constexpr float kWidestCutEnd = 0.5f;
+constexpr float kLongCut = 160;
 constexpr float kCutNarrowsFrom = 0.45f;
+constexpr float kCutNarrowing = 1.3f;
+/// Its tip takes at least this share of it, and its end shows only this much of the lock's
+/// strength, so that it thins out softly rather than stopping at a hard, dark edge.
+constexpr float kMostForACutTip = 0.33f;
+constexpr float kCutEndShows = 0.5f;
+/// Locks that grow side by side and are cut together would lie one over another as one plank with
+/// one end: each cut lock leans its own way from how the lock is turned, by at least half and at
+/// most all of as much as moves its end this far aside, and never more than this many degrees. A
+/// lock rooted over her brows, this far or further inside them, moves its end only this share of
+/// that aside: across her forehead her fringe's locks grow side by side rather than one over
+/// another, and leaning apart they would open gaps up to her crown.
+constexpr float kCutLean = 10;
+constexpr float kMostCutLean = 8;
+constexpr float kInsideHerBrows = 24;
+constexpr float kCutLeanOverHerForehead = 0.35f;
+/// Its root end fades in over as much as this share of it, as a short lock's does.
 constexpr float kMostForTheRootOfACutLock = 0.2f;
 /// A straight lock shorter than this leaves out as many as this many rows of its picture above its
 /// root end, all of them once it is a short lock, and keeps at least this many of its body.
@@ -69,13 +89,15 @@ constexpr float kFewestBodyRows = 20;
 constexpr float kLeastCoilScale = 0.5f;
 constexpr float kFewestCoilRows = 1;
 /// Stubble is a soft shadow of short hair round its root, darkest a little way along the lock and
-/// fading out to every side, so that stubble side by side darkens her cropped hair evenly. It is
-/// drawn from the shaded rows of the picture, across the middle of its ink.
+/// fading out to every side, so that stubble side by side darkens her cropped hair evenly: faint,
+/// and wide enough that the shadows of neighbouring roots run into one another rather than lying
+/// in blotches along the rows of roots. It is drawn from the shaded rows of the picture, across the
+/// middle of its ink.
 constexpr float kStubbleBehind = 3;
 constexpr float kStubbleDarkest = 5;
-constexpr float kStubbleReach = 14;
-constexpr float kStubbleHalfWidth = 6;
-constexpr int kStubbleOpacity = 80;
+constexpr float kStubbleReach = 20;
+constexpr float kStubbleHalfWidth = 9;
+constexpr int kStubbleOpacity = 45;
 constexpr std::array<float, 3> kStubbleRows{278, 283, 288};
 /// The evenly shaded columns right of the picture's middle, where its light falls away.
 constexpr float kStubbleMiddle = 7;
@@ -125,6 +147,33 @@ float spreadOf(Vec2 place) {
 /// its root, but unlike how far along it starts, so that the two do not go together.
 float cutStaggerOf(Vec2 root) {
     return spreadOf({root.y * 1.37f + 11, root.x * 0.71f + 5});
+}
+
+/// How wide a cut lock's end is drawn, as a share between the narrowest and the widest: from the
+/// place of its root, unlike how far short of the cut it ends.
+float cutEndOf(Vec2 root) {
+    return spreadOf({root.x * 0.53f + 3, root.y * 1.91f + 17});
+}
+
+/// Which way a cut lock leans, as a share between leaning fully left and fully right: mixed from
+/// the bits of its root, so that even locks whose roots lie a unit apart lean their own ways.
+float cutLeanOf(Vec2 root) {
+    std::uint32_t mixed =
+        std::bit_cast<std::uint32_t>(root.x) * 0x9e3779b9u ^ std::bit_cast<std::uint32_t>(root.y);
+    mixed ^= mixed >> 16;
+    mixed *= 0x85ebca6bu;
+    mixed ^= mixed >> 13;
+    mixed *= 0xc2b2ae35u;
+    mixed ^= mixed >> 16;
+    return static_cast<float>(mixed >> 8) / static_cast<float>(1u << 24);
+}
+
+/// How much of its lean a cut lock rooted here takes: less the further it lies over her forehead.
+float leanOverHerForehead(Vec2 root) {
+    const float inside = std::clamp(
+        std::min(root.x - kHerBrows.left(), kHerBrows.right() - root.x) / (kInsideHerBrows * POSX),
+        0.0f, 1.0f);
+    return std::lerp(1.0f, kCutLeanOverHerForehead, inside);
 }
 
 /// Which way the picture's own x axis runs across a path that heads this way.
@@ -359,7 +408,8 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     float bodyRows = tipBottom_ - bodyFrom_;
     const float tipRows = height - tipBottom_;
     const float stubbiness = std::clamp(2 - length_ / kStub, 0.0f, 1.0f);
-    const float tipShare = std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness);
+    const float tipShare = std::max(std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness),
+                                    placement.cut && !placement.stubble ? kMostForACutTip : 0.0f);
     // The end that a short lock shows is opaque to its lowest row, so it fades in over more. So
     // does a curl, whose waves or coils cut across by the start of its strip stand as a shelf.
     const float fade =
@@ -392,11 +442,13 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     rootNarrowing_ = std::lerp(1.0f, kNarrowestRootOfAStub, leftOut);
     endNarrowing_ = std::lerp(1.0f, kNarrowestEndOfAStub, leftOut);
     narrowingFrom_ = 0;
+    // How near a cut lock is to one long enough to narrow only along its end.
+    const float longCut = std::clamp(
+        (length_ / placement.fullLength - kShortLock) / (kLongCut - kShortLock), 0.0f, 1.0f);
     if (placement.cut && !placement.stubble) {
-        // A cut lock narrows from about halfway along, a cut stub all the way from its root.
-        endNarrowing_ = std::min(endNarrowing_, kNarrowestCutEnd);
-        narrowingFrom_ =
-            leftOut > 0 ? 0.0f : std::min(alongAt(tipBottom_), kCutNarrowsFrom * length_);
+        endNarrowing_ = std::min(
+            endNarrowing_, std::lerp(kNarrowestCutEnd, kWidestCutEnd, cutEndOf(placement.root)));
+        narrowingFrom_ = kCutNarrowsFrom * length_ * longCut;
     }
     // The first row drawn, where its root end starts from nothing: a little way along, by as
     // much as its root end can spare.
@@ -407,11 +459,23 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     pivotX_ = picture.size.x / 2;
     bodyHalfWidth_ = std::max(pivotX_ - picture.ink.left(), picture.ink.right() - pivotX_) *
                      std::abs(placement.scale.x);
-    const float turn = placement.rotation / kDegreesPerRadian;
+    // A cut lock leans its own way, so that locks cut together part towards their ends.
+    const bool leans = placement.cut && !placement.stubble;
+    const float leansAside = kCutLean * leanOverHerForehead(placement.root) * placement.fullLength;
+    const float mostLean =
+        length_ > 0 ? std::min(std::atan2(leansAside, length_) * kDegreesPerRadian, kMostCutLean)
+                    : 0.0f;
+    const float side = 2 * cutLeanOf(placement.root) - 1;
+    const float lean = leans ? mostLean * (side + std::copysign(1.0f, side)) / 2 : 0.0f;
+    const float turn = (placement.rotation + lean) / kDegreesPerRadian;
     heading_ = {std::sin(turn), std::cos(turn)};
     bend_.clear();
     if (!placement.stubble) {
         bendIfItCrossesHerEyes();
+    }
+    if (leans && !isBent() && std::isfinite(length_) && std::isfinite(heading_.x)) {
+        // Straight on, the way that it leans.
+        bend_.push_back({length_, placement.root + heading_ * length_, heading_});
     }
     if (isBent() || placement.stubble) {
         const Transform placing = Transform::placing(placement.root, placement.rotation,
@@ -767,10 +831,18 @@ float LockShape::narrowingAt(float row) const {
     const float narrowing = length_ - narrowingFrom_;
     const float along =
         narrowing > 0 ? std::clamp((alongAt(row) - narrowingFrom_) / narrowing, 0.0f, 1.0f) : 1.0f;
-    return std::lerp(rootNarrowing_, endNarrowing_, along);
+    return std::lerp(rootNarrowing_, endNarrowing_,
+                     key_.placement.cut ? std::pow(along, kCutNarrowing) : along);
 }
 
 void LockShape::fadeInAtTheRoot(std::span<Batcher::Edge> strip) const {
+    // A cut lock thins out towards its end, when the strip reaches it.
+    if (key_.placement.cut && !strip.empty() &&
+        strip.back()[0].ofPicture.y >= key_.inkFrom.y + key_.inkSize.y) {
+        for (Batcher::Corner& corner : strip.back()) {
+            corner.opacity = static_cast<int>(std::lround(kOpaque * kCutEndShows));
+        }
+    }
     for (Batcher::Edge& edge : strip) {
         const float row = edge[0].ofPicture.y;
         if (row < rootFadeTop_) {

@@ -17,10 +17,12 @@ struct InkBands;
 /// Its rows are spread along the path so that the tip keeps the length that it has on a lock of
 /// full length, as far as the lock's length allows, the root end keeps its own short fade, and the
 /// body between takes up what a cut or a growth changes: a lock cut short still ends in a tapered
-/// tip. A lock cut shorter than any of her fringe is the end of a longer one, narrower and faded in
-/// at its root, so that a stub is a small tuft. A straight lock a little longer leaves out the band
-/// of light low on its body rather than squeeze it into a bar, and a ringlet shows fewer coils
-/// rather than squeeze them into stripes. Stubble is a soft shadow round its root.
+/// tip. A cut lock narrows into a soft point and leans a little its own way, so that locks cut
+/// together part into separate ends. A lock cut shorter than any of her fringe is the end of a
+/// longer one, narrower and faded in at its root, so that a stub is a small tuft. A straight lock a
+/// little longer leaves out the band of light low on its body rather than squeeze it into a bar,
+/// and a ringlet shows fewer coils rather than squeeze them into stripes. Stubble is a soft shadow
+/// round its root.
 ///
 /// The path runs straight along the lock, unless a lock in front of her face would cross her eyes
 /// or brows. Then it sweeps round them in one even curve, to the temple on its side of her
@@ -58,6 +60,8 @@ public:
     /// while neither the picture nor the placement changes.
     void place(const Picture& picture, float rootRow, const Placement& placement);
 
+    /// Whether it is laid along a path of its own, bent round her eyes or leaning as a cut lock
+    /// does, rather than straight along the lock as the game turns it.
     bool isBent() const { return !bend_.empty(); }
     /// How much of its picture a lock shorter than any of her fringe leaves out: 0 for a lock as
     /// long as that, up to nearly 1 for the shortest.
@@ -105,7 +109,8 @@ private:
     float upTheRootEnd(float row) const;
     /// How much narrower than its picture a row of a short lock is drawn.
     float narrowingAt(float row) const;
-    /// Fades in the root end of every lock, corner by corner, over the fade of its picture.
+    /// Fades in the root end of every lock, corner by corner, over the fade of its picture, and a
+    /// cut lock's end out.
     void fadeInAtTheRoot(std::span<Batcher::Edge> strip) const;
     /// The soft shadow of short hair that stubble is drawn as: two strips side by side, `strip`
     /// holding the first and then the second.
@@ -155,7 +160,8 @@ private:
     float bodyHalfWidth_ = 0;
     Vec2 heading_{0, 1};
 
-    /// Where the path leaves the straight line, and the curve after it; empty while it is straight.
+    /// Where the path leaves the straight line, and the curve after it, or for a lock that leans
+    /// only where it ends; empty while it is straight along the lock.
     /// Past its last point the path runs straight down.
     std::vector<Frame> bend_;
     /// From the lock's parent, where a bent path lies, to the lock's own space.

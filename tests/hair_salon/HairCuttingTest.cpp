@@ -646,9 +646,84 @@ TEST_F(HairCutting, StubbleShadesHerCropEvenlyRatherThanInDotsAndDashes) {
     dark /= static_cast<double>(count);
     step /= static_cast<double>(count);
     // It shows, as a soft shadow: from one pixel to the next it changes far less than it darkens.
-    // Drawn as each lock squeezed to a sliver, it changed more than twice as much as it darkened.
+    // Drawn as each lock squeezed to a sliver, it changed more than twice as much as it darkened;
+    // as small, dark shadows, one beside each root, it lay in blotches along the rows of roots
+    // (0.56 times as much).
     EXPECT_GT(dark, 1);
-    EXPECT_LT(step, 0.8 * dark);
+    EXPECT_LT(step, 0.5 * dark);
+}
+
+TEST_F(HairCutting, LocksGrowingTogetherAndTrimmedTogetherPartIntoSeparateEnds) {
+    // Down her temples her locks grow in stacks from one column of roots a few units apart, and
+    // hang together: two stacks on each side. The trimmer cuts them all at the finger: drawn as the
+    // game has them, they lay one over another as a single plank with one blunt end. Cut, each
+    // leans a little its own way, so that towards their ends they part into separate locks with her
+    // face between them.
+    pick(kShower);
+    for (float y = 900; y >= 560; y -= 40) {
+        drag({180, y}, {720, y});
+    }
+    crown().setVisible(false);
+    const auto front = hair().FrontHair();
+    // Rows of the lower half of each stack in which its locks show apart, with her face between.
+    int partedRows = 0;
+    for (const Vec2 near : {Vec2{209, 705}, Vec2{553, 705}, Vec2{209, 745}, Vec2{553, 725}}) {
+        const HairStrand* nearest = *std::ranges::min_element(front, {}, [&](const HairStrand* s) {
+            return distance(s->position(), layout(near.x, near.y));
+        });
+        std::vector<HairStrand*> stack;
+        for (HairStrand* strand : hair().all()) {
+            const Vec2 apart = strand->position() - nearest->position();
+            const bool inTheStack =
+                strand->isFront() && std::abs(apart.x) < 1 && std::abs(apart.y) < 16;
+            strand->setVisible(inTheStack);
+            strand->setTint(HairColourPalette[2]);
+            if (inTheStack) {
+                stack.push_back(strand);
+            }
+        }
+        ASSERT_GE(stack.size(), 4u);
+        const float lowest =
+            std::ranges::min(stack, {}, [](const HairStrand* s) { return s->position().y; })
+                ->position()
+                .y;
+        pick(kTrimmer);
+        const Vec2 at{nearest->position().x, lowest - 90};
+        game->down(onScreen(at - Vec2{30, 0}));
+        game->move(onScreen(at));
+        game->move(onScreen(at + Vec2{30, 0}));
+        game->up(onScreen(at + Vec2{30, 0}));
+        game->wait(1);
+        for (const HairStrand* lock : stack) {
+            ASSERT_TRUE(lock->isCut());
+            ASSERT_GT(lock->length(), 0.2f * POSY);
+        }
+        const Image cut = game->screenshot();
+        for (HairStrand* lock : stack) {
+            lock->setVisible(false);
+        }
+        const Image without = game->screenshot();
+        const Vec2 root = onScreen(nearest->position());
+        const auto runsAt = [&](float y) {
+            int runs = 0;
+            bool inked = false;
+            for (float x = root.x - 60; x <= root.x + 60; ++x) {
+                const bool here = difference(pixelAt(cut, {x, y}), pixelAt(without, {x, y})) > 48;
+                runs += here && !inked ? 1 : 0;
+                inked = here;
+            }
+            return runs;
+        };
+        const std::vector<int> widths = drawnWidths(cut, without, root, 250);
+        int parted = 0;
+        for (std::size_t i = widths.size() / 2; i < widths.size(); ++i) {
+            parted += runsAt(root.y - static_cast<float>(i)) >= 2 ? 1 : 0;
+        }
+        partedRows += parted;
+    }
+    // Lying one over another they part nowhere but where a wave of a curl meets another (6 rows
+    // of about 170 in the lower halves of the four stacks; 29 now).
+    EXPECT_GE(partedRows, 15);
 }
 
 } // namespace
