@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -27,6 +28,42 @@ void bind(const RenderTarget& target) {
 bool meet(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.size.width && b.x < a.x + a.size.width && a.y < b.y + b.size.height &&
            b.y < a.y + a.size.height;
+}
+
+/// Whether the first batch of the pass replaces every pixel of the block, as an opaque picture
+/// drawn upright over the whole of it does, so that the block need not be cleared first.
+bool replacesWholeBlock(const Batcher& pass, PixelSize frame, const PixelRect& block) {
+    if (pass.batches().empty() || pass.batches().front().blend != Blend::Replace) {
+        return false;
+    }
+    const Batcher::Batch& first = pass.batches().front();
+    const Vec2 toPixels = frame.toVec2() / pass.viewSize();
+    for (int quad = 0; quad < first.quads; ++quad) {
+        const Batcher::Vertex* corners = &pass.vertices()[first.firstVertex + quad * 4];
+        Vec2 low = corners[0].position;
+        Vec2 high = low;
+        for (int i = 1; i < 4; ++i) {
+            low = {std::min(low.x, corners[i].position.x), std::min(low.y, corners[i].position.y)};
+            high = {std::max(high.x, corners[i].position.x),
+                    std::max(high.y, corners[i].position.y)};
+        }
+        const bool upright = std::all_of(corners, corners + 4, [&](const Batcher::Vertex& corner) {
+            const Vec2 at = corner.position;
+            return (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y);
+        });
+        // A pixel in hand on every side within the frame, for how corners are snapped.
+        const auto below = [](int edge) { return static_cast<float>(std::max(edge - 1, 0)); };
+        const auto above = [](int edge, int most) {
+            return static_cast<float>(std::min(edge + 1, most));
+        };
+        if (upright && low.x * toPixels.x <= below(block.x) &&
+            low.y * toPixels.y <= below(block.y) &&
+            high.x * toPixels.x >= above(block.x + block.size.width, frame.width) &&
+            high.y * toPixels.y >= above(block.y + block.size.height, frame.height)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 long long areaOf(const PixelRect& block) {
@@ -182,7 +219,7 @@ bool Renderer::drawFrame(const Batcher& pass, const RenderTarget& surface, Surfa
     for (const PixelRect& block : blocks) {
         glScissor(surface.viewport.x + block.x, surface.viewport.y + block.y, block.size.width,
                   block.size.height);
-        if (!whole) {
+        if (!whole && !replacesWholeBlock(pass, size, block)) {
             clear(surface, kBlack);
         }
         submitWithin(pass, surface, &block);
