@@ -23,9 +23,11 @@ namespace {
 // hair blown out sideways, while the locks that hang down her sides at rest stay out of it. The two
 // rings are one curve of how far a point lies from the middle of her head, with a hump for each
 // ring, held at 0 between and beyond them: fewer sums for the pixel than two rings worked out
-// apart. Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark
-// colour takes more of either than a pale one, which has little room to be lighter; how dark it
-// is goes by its green, which makes most of its lightness. The light lifts the hair's own colour
+// apart. Hair low inside the ring, towards the ends of her fringe, lies in a little shade, as
+// much in a pale colour as in a dark one: that is where her fringe curves under, and its locks
+// carry no broad shade of their own there. A dark colour takes more of the light than a pale
+// one, which has little room to be lighter; how dark it is goes by its green, which makes most of
+// its lightness. The light lifts the hair's own colour
 // and adds a little white, so that a strong colour keeps its hue in it. The pixel shader runs for
 // every pixel of every lock, so all that goes evenly over a quad is worked out at its corners:
 // where it lies on her head, and how far it faces the light and how dark its colour is before each
@@ -55,7 +57,7 @@ void main() {
     float over = clamp(v_light.z + 0.7 * reach, 0.0, 1.0);
     float dark = clamp(v_light.w, 0.0, 1.0);
     float sheen = rings * over * (shade - lift) * dark;
-    float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
+    float under = 1.0 - clamp(0.56 - 0.7 * reach, 0.0, 0.25);
     vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.1 * sheen)) +
                (0.45 * lift * lift + 0.12 * sheen * texel.a) * v_color.a;
     float alpha = texel.a * v_color.a;
