@@ -23,14 +23,16 @@ namespace {
 // hair blown out sideways, while the locks that hang down her sides at rest stay out of it. The two
 // rings are one curve of how far a point lies from the middle of her head, with a hump for each
 // ring, held at 0 between and beyond them: fewer sums for the pixel than two rings worked out
-// apart. Hair low inside the ring, at the ends of her fringe, lies in a little shade. A dark
-// colour takes more of either than a pale one, which has little room to be lighter; how dark it
-// is goes by its green, which makes most of its lightness. The light lifts the hair's own colour
-// and adds a little white, so that a strong colour keeps its hue in it. The pixel shader runs for
-// every pixel of every lock, so all that goes evenly over a quad is worked out at its corners:
-// where it lies on her head, and how far it faces the light and how dark its colour is before each
-// is held between 0 and 1, which only a pixel can do, as a lock's colour fades from corner to
-// corner.
+// apart. Hair low inside the ring, towards the ends of her fringe, lies in a little shade, as
+// much in a pale colour as in a dark one: that is where her fringe curves under, and its locks
+// carry no broad shade of their own there. A dark colour takes more of the light than a pale
+// one, which has little room to be lighter; how dark it is goes by its green, which makes most of
+// its lightness. The light lifts the hair's own colour and adds only a little white, so that a
+// strong colour keeps its hue in it, and a sheet of blown locks lit across shows their colour
+// there rather than a milky band. The pixel shader runs for every pixel of every lock, so all that
+// goes evenly over a quad is worked out at its corners: where it lies on her head, and how far it
+// faces the light and how dark its colour is before each is held between 0 and 1, which only a
+// pixel can do, as a lock's colour fades from corner to corner.
 constexpr std::string_view kGlossCorner = R"(
 uniform vec4 u_head; // the ring's centre in view units, and one over its radii
 varying vec4 v_light;
@@ -48,16 +50,17 @@ void main() {
     float shade = min(texel.g * (1.0 / kTone), texel.a);
     float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
     float reach = dot(v_light.xy, v_light.xy);
-    // Humps between 0.66 and 1.52 and between 1.54 and 2.72, peaking at about 1 and 2.5.
-    float rings = max((((-6.0664 * reach + 39.0678) * reach - 87.8347) * reach + 81.3219) * reach -
-                          25.4924,
+    // Humps between 0.66 and 1.52 and between 1.62 and 2.72, peaking at about 0.9 and 2.4, the
+    // outer only twice as bright as the inner: brighter, it lay across blown hair as a pale ring.
+    float rings = max((((-4.9895 * reach + 32.8806) * reach - 75.7500) * reach + 71.7276) * reach -
+                          22.8498,
                       0.0);
     float over = clamp(v_light.z + 0.7 * reach, 0.0, 1.0);
     float dark = clamp(v_light.w, 0.0, 1.0);
     float sheen = rings * over * (shade - lift) * dark;
-    float under = 1.0 - clamp(0.5 - 0.7 * reach, 0.0, 0.25) * dark;
-    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.1 * sheen)) +
-               (0.45 * lift * lift + 0.12 * sheen * texel.a) * v_color.a;
+    float under = 1.0 - clamp(0.56 - 0.7 * reach, 0.0, 0.25);
+    vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.18 * sheen)) +
+               (0.45 * lift * lift + 0.07 * sheen * texel.a) * v_color.a;
     float alpha = texel.a * v_color.a;
     gl_FragColor = vec4(min(lit, alpha), alpha);
 }

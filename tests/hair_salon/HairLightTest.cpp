@@ -122,6 +122,48 @@ TEST_F(HairLight, HairBlownOutSidewaysCatchesABandOfLightAwayFromHerHead) {
     EXPECT_LT(brightest->first, 150) << "the light lies away from her head";
 }
 
+TEST_F(HairLight, BlownUpHerHairTakesItsBandOfLightWithNoPaleRingAcrossIt) {
+    // The dryer to and fro across her hair, working down from her crown, blows it up above her
+    // head, where the light further out from her head lies across it. Row by row over the top of
+    // her head, the mean lightness of her hair: the band of light rises above the hair either side
+    // of it, but by no more than a band of the hair's own colour does. Whiter and brighter, it lay
+    // across her blown hair as a milky ring.
+    pick("HV_Panel_Dryer.png");
+    Vec2 finger{140, 850};
+    game->down(finger);
+    for (float y = 850; y >= 400; y -= 90) {
+        const Vec2 across{finger.x < 384 ? 620.0f : 140.0f, y};
+        game->slide(finger, {finger.x, y}, 8);
+        game->slide({finger.x, y}, across, 48);
+        finger = across;
+    }
+    lift();
+    game->wait(2);
+    const Image shot = game->screenshot();
+    const auto isHair = [](Pixel p) { return p.r > p.b + 40 && p.r > p.g + 20; };
+    std::vector<float> rows;
+    for (float y = 760; y <= 900; ++y) {
+        float sum = 0;
+        int count = 0;
+        for (float x = 280; x <= 520; ++x) {
+            const Pixel p = pixelAt(shot, {x, y});
+            if (isHair(p)) {
+                sum += lightnessOf(p);
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 60) << "hair blown up at " << y;
+        rows.push_back(sum / static_cast<float>(count));
+    }
+    constexpr std::size_t kBeside = 32;
+    float ring = 0;
+    for (std::size_t i = kBeside; i + kBeside < rows.size(); ++i) {
+        ring = std::max(ring, rows[i] - (rows[i - kBeside] + rows[i + kBeside]) / 2);
+    }
+    // 45 before the light further out was softened, and 56 with the locks' lighter ends under it.
+    EXPECT_LT(ring, 40);
+}
+
 TEST_F(HairLight, ACaptureShowsTheLightWhereTheScreenDoes) {
     // A capture draws the salon into a picture of another size than the screen's. The light must
     // lie on the same place of her head in both, at rest and blown up by the dryer.

@@ -682,6 +682,29 @@ TEST_F(HairTools, AtRestHerFringeEndsOnOneSoftArcAboveHerBrows) {
     EXPECT_GT(*std::ranges::min_element(ends), kHerBrows.origin.y + kHerBrows.size.y);
 }
 
+TEST_F(HairTools, AtRestHerFringeIsLitHairRatherThanADarkBandUnderHerCrown) {
+    // Where her fringe comes out from under her crown and down to about halfway to its ends, it
+    // lies in the same light as the top of her head: only its fine shaded strands are much darker
+    // than her crown. Seen side by side, her locks' shaded sides and the shade of their ends made
+    // it a band of dark smears under a lighter crown.
+    const Image shot = game->screenshot();
+    const auto lightnesses = [&](Rect area) {
+        std::vector<float> values;
+        for (float y = area.origin.y; y < area.origin.y + area.size.y; ++y) {
+            for (float x = area.origin.x; x < area.origin.x + area.size.x; ++x) {
+                values.push_back(lightnessOf(pixelAt(shot, onScreen({x, y}))));
+            }
+        }
+        return values;
+    };
+    std::vector<float> crown = lightnesses({{290, 830}, {190, 50}});
+    std::ranges::nth_element(crown, crown.begin() + crown.size() / 2);
+    const float lit = crown[crown.size() / 2];
+    const std::vector<float> fringe = lightnesses({{290, 755}, {190, 30}});
+    const auto dark = std::ranges::count_if(fringe, [&](float l) { return l < 0.6f * lit; });
+    EXPECT_LT(static_cast<double>(dark) / static_cast<double>(fringe.size()), 0.08);
+}
+
 TEST_F(HairTools, AtRestHerFringeEndsInASoftEdgeRatherThanARowOfTeeth) {
     // Dozens of her locks end side by side across her forehead. Each ending in fine points, their
     // ends made a row of teeth, a few units deep and a few apart: column by column of the screen,
