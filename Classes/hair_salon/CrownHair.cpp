@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "hair_salon/DefaultHairstyle.h"
 #include "hair_salon/FaceParts.h"
+#include "hair_salon/OilSheen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,10 @@ constexpr int kBodyRows = 8;
 constexpr int kEndRows = 26;
 constexpr float kRootInEnd = 8;
 constexpr float kShortest = kOutlineRows + kRootInEnd;
+/// How much longer the end of a piece drawn whole is over her fringe.
+constexpr float kOverFringe = 1.6f;
+/// How far an oiled lock's piece goes towards the colour of the oil's light.
+constexpr float kOiled = 0.6f;
 /// A piece that points out further sideways than this lies at the side of her head.
 constexpr float kSideways = 0.85f;
 /// A piece at the side of her head drawn wider than this spans a gap where her outline curves
@@ -238,6 +243,14 @@ enum Due : std::uint16_t {
 };
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+/// That share of the way from one colour to another.
+Color mixed(Color from, Color to, float share) {
+    const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+}
 
 } // namespace
 
@@ -587,9 +600,17 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
                                        : ends != 0 && as == DrawnAs::Plain ? parts.ended.at(endedOn)
                                                                            : parts.cut;
     const HairStrand& lock = *piece.lock;
-    const Color colour = GlossySprite::bodyOf(lock.tint());
-    const float light =
-        1 + kLightAndShade * (piece.outwards.x * kLight.x + piece.outwards.y * kLight.y);
+    // Oiled, it gleams a little in the hair's own colour, as the locks under it do.
+    const Color own = GlossySprite::bodyOf(lock.tint());
+    const Color colour = lock.isOiled() ? mixed(own, OilSheen::lit(own), kOiled) : own;
+    // A pale colour has little room to be lighter: lifted towards white it would lose the light
+    // and shade of the picture, so the pieces facing the light are lifted less the nearer its
+    // weakest channel comes to its strongest, from half of it on, and a near white not at all.
+    const float facing = piece.outwards.x * kLight.x + piece.outwards.y * kLight.y;
+    const float pale = static_cast<float>(std::min({colour.r, colour.g, colour.b})) /
+                       std::max({colour.r, colour.g, colour.b, std::uint8_t{1}});
+    const float room = facing > 0 ? 1 - std::clamp(2.5f * pale - 1.25f, 0.0f, 1.0f) : 1;
+    const float light = 1 + kLightAndShade * facing * room;
     const auto lit = [&](std::uint8_t channel) {
         return static_cast<std::uint8_t>(std::min(std::lround(channel * light), 255L));
     };
@@ -643,9 +664,14 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
         add(body, kOutlineRows, stretch / kBodyRows);
     }
     // A tuft's end keeps its length as the tuft shrinks, so that it still lies over the top of its
-    // lock, which would otherwise show below it as a square end.
+    // lock, which would otherwise show below it as a square end. Over her fringe a whole piece's
+    // end reaches on down over the lit tops of the locks that come out from under it, so that they
+    // do not show below it as a lighter band round her head.
+    const bool overFringe =
+        (as == DrawnAs::Plain || as == DrawnAs::Parting) && !isSideways(piece.outwards);
     add(end, kOutlineRows * squeeze + stretch,
-        tuft ? squeeze / std::max(size.y, kLeastSize) : squeeze);
+        (tuft ? squeeze / std::max(size.y, kLeastSize) : squeeze) *
+            (overFringe ? kOverFringe : 1.0f));
     return laid;
 }
 
@@ -662,6 +688,7 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
                         .width = lock.scale().x,
                         .turn = lock.rotation(),
                         .tint = lock.tint(),
+                        .oiled = lock.isOiled(),
                         .opacity = lock.opacity(),
                         .z = lock.z(),
                         .visible = lock.isVisible()};
@@ -671,7 +698,7 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
                                  look.visible != was.visible,
                              kCut) |
                         when(look.turn != was.turn, kTurned) |
-                        when(look.tint != was.tint, kTinted) |
+                        when(look.tint != was.tint || look.oiled != was.oiled, kTinted) |
                         when(look.opacity != was.opacity, kFaded) | when(look.z != was.z, kDeeper);
         if (due != 0) {
             looks_[i] = look;
@@ -796,6 +823,7 @@ void CrownHair::lay(bool afresh) const {
         const bool drawn = shown_[i] && std::ranges::none_of(pieces_[i].twins, [&](std::size_t j) {
                                return drawn_[j] &&
                                       pieces_[j].lock->tint() == pieces_[i].lock->tint() &&
+                                      pieces_[j].lock->isOiled() == pieces_[i].lock->isOiled() &&
                                       sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
                                       outwards_[j] == outwards_[i] && low_[j] == low_[i];
                            });

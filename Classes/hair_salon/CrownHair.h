@@ -96,6 +96,7 @@ private:
         float width;
         float turn;
         Color tint;
+        bool oiled;
         int opacity;
         int z;
         bool visible;

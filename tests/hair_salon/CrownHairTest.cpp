@@ -340,6 +340,83 @@ TEST_F(CrownHair, AtRestHerFringeComesOutOfHerCrownWithNoBandAcrossIt) {
         << "the crown ends over her fringe in one soft line";
 }
 
+/// How far a row lies lighter than both the rows above it and those below, at its lightest, over
+/// the rows where her crown meets her fringe: each row's lightness the mean across her fringe, the
+/// rows above and below each taken 8 to 24 units away.
+std::pair<float, float> lightestBandOf(const Image& shot) {
+    const auto rowAt = [&](float y) {
+        float sum = 0;
+        int count = 0;
+        for (float x = 290; x <= 480; ++x) {
+            sum += lightnessOf(pixelAt(shot, screenLayer().toWorld({x, y})));
+            ++count;
+        }
+        return sum / static_cast<float>(count);
+    };
+    const auto meanOf = [&](float from, float step) {
+        float sum = 0;
+        for (int i = 8; i <= 24; ++i) {
+            sum += rowAt(from + step * static_cast<float>(i));
+        }
+        return sum / 17;
+    };
+    std::pair<float, float> band{-255, 0};
+    for (float y = 740; y <= 830; ++y) {
+        const float row = rowAt(y);
+        const float lighter = std::min(row - meanOf(y, 1), row - meanOf(y, -1));
+        if (lighter > band.first) {
+            band = {lighter, y};
+        }
+    }
+    return band;
+}
+
+TEST_F(CrownHair, WhereHerCrownMeetsHerFringeNoLighterBandLiesAcrossHerHead) {
+    // Her fringe comes out from under her crown as the same hair: the light does not stop at the
+    // crown's end, leaving the lit tops of the locks under it as a band round her head like the
+    // rim of a helmet. At rest, and after the scissors straight across her fringe.
+    constexpr float kBand = 8;
+    const auto [atRest, restRow] = lightestBandOf(game->screenshot());
+    EXPECT_LT(atRest, kBand) << "at rest, at " << restRow;
+    const auto front = hair().FrontHair();
+    std::vector<float> grown;
+    std::ranges::transform(front, std::back_inserter(grown), &HairStrand::length);
+    pick("HV_Panel_Scissor.png");
+    drag({300, 760}, {470, 760});
+    game->wait(1.5);
+    long cutLocks = 0;
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        cutLocks += front[i]->length() < 0.95f * grown[i] ? 1 : 0;
+    }
+    ASSERT_GT(cutLocks, 10);
+    const auto [cut, cutRow] = lightestBandOf(game->screenshot());
+    EXPECT_LT(cut, kBand) << "after the scissors, at " << cutRow;
+}
+
+TEST_F(CrownHair, UnderTheWhiteDyeItKeepsItsLightAndShade) {
+    // The palest bottle over all her hair: the crown shades and shines as the locks do, rather
+    // than lying over her head as a flat white cap. Over the top of her head, how much of it is
+    // lifted to white, and how far its lightness spreads between its darker and lighter tenth.
+    turnPages(6);
+    sweep();
+    ASSERT_GT(strands([](const HairStrand& s) {
+                  return s.isFront() && s.tint() == HairColourPalette[8];
+              }),
+              100);
+    const Image dyed = game->screenshot();
+    std::vector<float> values;
+    for (float y = 810; y <= 880; ++y) {
+        for (float x = 290; x <= 478; ++x) {
+            values.push_back(lightnessOf(pixelAt(dyed, onScreen({x, y}))));
+        }
+    }
+    std::ranges::sort(values);
+    const auto washed = std::ranges::count_if(values, [](float v) { return v >= 250; });
+    EXPECT_LT(static_cast<double>(washed) / static_cast<double>(values.size()), 0.3)
+        << "washed out to white";
+    EXPECT_GT(values[values.size() * 9 / 10] - values[values.size() / 10], 50) << "flat";
+}
+
 TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     // Purple over the locks of her right side only: the crown over them turns purple and the
     // crown on her left, like her cropped hair, stays brown.
