@@ -522,6 +522,23 @@ std::uint8_t CrownHair::endsOf(std::size_t i) const {
                                      (near[1] && !carried[1] ? 2 : 0));
 }
 
+bool CrownHair::isLeftAlone(std::size_t i) const {
+    const Piece& piece = pieces_[i];
+    const Vec2 root = piece.edge - piece.outwards * piece.reach;
+    bool taken = false;
+    for (const auto& mates : piece.around) {
+        for (const std::size_t j : mates) {
+            const Piece& other = pieces_[j];
+            if (own_[j] < kAlone) {
+                taken = true;
+            } else if (distance(other.edge - other.outwards * other.reach, root) > kTwinRoots) {
+                return false;
+            }
+        }
+    }
+    return taken;
+}
+
 bool CrownHair::isCrossed(std::size_t i) const {
     const Piece& piece = pieces_[i];
     const Vec2 units = layout(1, 1);
@@ -851,6 +868,12 @@ void CrownHair::lay(bool afresh) const {
         }
         if (isCutDown(i)) {
             return DrawnAs::Tuft;
+        }
+        // At the side of her head, where the hair round a piece was taken, the piece would stand
+        // on her cropped hair as a lit block with flat ends: the locks left there come out of the
+        // crop as they are.
+        if (isSideways(pieces_[i].outwards) && isLeftAlone(i)) {
+            return DrawnAs::Nothing;
         }
         // At the side of her head the crown lies over every lock: where one is blown up across the
         // top of a piece there, or hangs out over it, its ink would lie across the hair.

@@ -154,6 +154,10 @@ private:
     /// there, though not taken, have no piece drawn with an outline, or one drawn much smaller, or
     /// only ones close beside it that end there too: one bit for each side.
     std::uint8_t endsOf(std::size_t piece) const;
+    /// Whether the hair round a piece at the side of her head was taken: some of the pieces beside
+    /// it are cut down or gone, and none is left of the size of one whose neighbours are all gone
+    /// but those right at its root.
+    bool isLeftAlone(std::size_t piece) const;
     /// Whether a lock lies across the top of a piece at the side of her head, as one blown up from
     /// below it does, or a long one hanging out over it.
     bool isCrossed(std::size_t piece) const;

@@ -32,6 +32,19 @@ std::pair<float, std::size_t> steepestStep(const std::vector<float>& heights) {
     return steepest;
 }
 
+/// To and fro over the top of her head in quick strokes, 20 apart, working down from the top of her
+/// hair to `lowest`, as a child scrubs, the finger still down.
+void scrub(Session& game, float lowest) {
+    game.down({220, 900});
+    for (float y = 900; y >= lowest; y -= 20) {
+        const bool rightwards = static_cast<int>(900 - y) % 40 == 0;
+        for (int step = 0; step <= 6; ++step) {
+            const float x = std::min(220.0f + 60 * static_cast<float>(step), 560.0f);
+            game.move({rightwards ? x : 780 - x, y});
+        }
+    }
+}
+
 /// The share of an area of the salon's layer whose pixels pass a test.
 template <class Test> double shareOf(const Image& image, Vec2 from, Vec2 to, Test test) {
     int passed = 0;
@@ -470,14 +483,7 @@ TEST_F(CrownHair, MidScrubTheLocksTheRazorShortensLieLowOverHerCroppedHair) {
     // of her hair, as a child scrubs: it cuts each lock it meets to where it passes and hides the
     // short ones it meets again, so that over the top of her head only short locks are left.
     pick("HV_ToolRazor.png");
-    game->down({220, 900});
-    for (float y = 900; y >= 780; y -= 20) {
-        const bool rightwards = static_cast<int>(900 - y) % 40 == 0;
-        for (int step = 0; step <= 6; ++step) {
-            const float x = std::min(220.0f + 60 * static_cast<float>(step), 560.0f);
-            game->move({rightwards ? x : 780 - x, y});
-        }
-    }
+    scrub(*game, 780);
     lift();
     game->wait(1);
     const auto front = hair().FrontHair();
@@ -502,6 +508,32 @@ TEST_F(CrownHair, MidScrubTheLocksTheRazorShortensLieLowOverHerCroppedHair) {
         << "pegs of crown stand up from the short locks";
     EXPECT_GT(changedShare(shot, bare, area({300, 840}, {480, 858}), 24), 0.15)
         << "the roots of her short locks are bare";
+}
+
+TEST_F(CrownHair, ScrubbedAllOverWithTheRazorHerTemplesShowNoLitBlocks) {
+    // The razor to and fro over her whole head, working down from the top of her hair, leaves the
+    // long locks at her temples hanging from her cropped hair. The pieces of the crown there lay
+    // the side of her head over them, a lit block with flat ends once the hair round it is gone:
+    // the locks come out of her crop as they are. Beside each temple, the pixels the crown lights.
+    pick("HV_ToolRazor.png");
+    scrub(*game, 640);
+    game->up({220, 640});
+    game->wait(2);
+    ASSERT_GT(strands([](const HairStrand& s) { return s.isFront() && !s.isVisible(); }), 60);
+    const Image shot = game->screenshot();
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    for (const Rect temple : {Rect{{186, 604}, {42, 46}}, Rect{{538, 604}, {48, 50}}}) {
+        int lit = 0;
+        for (float y = temple.origin.y; y <= temple.origin.y + temple.size.y; ++y) {
+            for (float x = temple.origin.x; x <= temple.origin.x + temple.size.x; ++x) {
+                lit += lightnessOf(pixelAt(shot, {x, y})) - lightnessOf(pixelAt(bare, {x, y})) > 12
+                           ? 1
+                           : 0;
+            }
+        }
+        EXPECT_LT(lit, 20) << "beside her temple at " << temple.origin.x;
+    }
 }
 
 TEST_F(CrownHair, ALockLeftAloneOnHerCropLiesThereAsATuftWithNoLitOrInkedTop) {
