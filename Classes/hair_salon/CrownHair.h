@@ -18,10 +18,11 @@ namespace velvetine {
 /// the lock is cut shorter; a lock cut to a stub, trimmed off or shaved has none, so a shave shows
 /// her cropped hair. A piece drawn shorter than its lock allows, as the hair round it is cut or
 /// blown away, lies inside the outline as a tuft, no outline on it, its top thinning into her
-/// cropped hair. Each piece takes its lock's colour, through the locks' own shader, in their
-/// draw call. Which pieces show and where they go is kept from frame to frame, and worked out
-/// again only for the pieces that a changed lock bears on. It is a picture and nothing more: no
-/// touch meets it.
+/// cropped hair; at the side of her head, where the hair round a piece was taken, the piece goes,
+/// and the locks left there come out of her crop as they are. Each piece takes its lock's colour
+/// and, oiled, a little of the oil's gleam, through the locks' own shader, in their draw call.
+/// Which pieces show and where they go is kept from frame to frame, and worked out again only for
+/// the pieces that a changed lock bears on. It is a picture and nothing more: no touch meets it.
 class CrownHair : public Node {
 public:
     static constexpr const char* kPicture = "HV_Crown_Hair.png";
