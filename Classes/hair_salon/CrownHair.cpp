@@ -114,6 +114,9 @@ constexpr float kLeastSize = 1e-3f;
 /// width of a lock's hair, at its full width.
 constexpr float kCrossReach = 260;
 constexpr float kLockHalfWidth = 15;
+/// A lock passes over the edge of a piece drawn wider round her shoulder where it comes within half
+/// the width of its hair and this much more of it.
+constexpr float kPassesBy = 10;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -331,7 +334,10 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         const Vec2 along{piece.outwards.y, -piece.outwards.x};
         std::array<float, 2> gap{kWidestGap, kWidestGap};
         for (const Piece& other : pieces_) {
-            if (closerThan(other.lock->position(), piece.lock->position(), kSameRoot * units.x)) {
+            // Only the pieces beside it count: one on the far side of her head may lie as near
+            // along its tangent.
+            if (closerThan(other.lock->position(), piece.lock->position(), kSameRoot * units.x) ||
+                !closerThan(other.edge, piece.edge, kWidestGap)) {
                 continue;
             }
             const Vec2 apart = other.edge - piece.edge;
@@ -560,8 +566,16 @@ bool CrownHair::isCrossed(std::size_t i) const {
             return false;
         }
         const Vec2 met = root + along * (inside / out) - piece.edge;
-        return std::abs(met.x * across.x + met.y * across.y) <
-               halfWidth + kLockHalfWidth * lock.scale().x;
+        const float reach = kLockHalfWidth * lock.scale().x;
+        if (std::abs(met.x * across.x + met.y * across.y) < halfWidth + reach) {
+            return true;
+        }
+        // Round her shoulder the top of a piece drawn wider arches down with her outline, so a
+        // lock blown up along her side, which meets the line of its top only far beyond it, still
+        // passes over its ink, close by its edge.
+        const float passing = std::clamp(toTop.x * along.x + toTop.y * along.y, 0.0f,
+                                         lock.picture()->size.y * lock.length());
+        return isWide(piece) && closerThan(root + along * passing, piece.edge, reach + kPassesBy);
     });
 }
 
