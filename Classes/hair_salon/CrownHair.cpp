@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "hair_salon/DefaultHairstyle.h"
 #include "hair_salon/FaceParts.h"
+#include "hair_salon/OilSheen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,10 @@ constexpr int kBodyRows = 8;
 constexpr int kEndRows = 26;
 constexpr float kRootInEnd = 8;
 constexpr float kShortest = kOutlineRows + kRootInEnd;
+/// How much longer the end of a piece drawn whole is over her fringe.
+constexpr float kOverFringe = 1.6f;
+/// How far an oiled lock's piece goes towards the colour of the oil's light.
+constexpr float kOiled = 0.6f;
 /// A piece that points out further sideways than this lies at the side of her head.
 constexpr float kSideways = 0.85f;
 /// A piece at the side of her head drawn wider than this spans a gap where her outline curves
@@ -109,6 +114,9 @@ constexpr float kLeastSize = 1e-3f;
 /// width of a lock's hair, at its full width.
 constexpr float kCrossReach = 260;
 constexpr float kLockHalfWidth = 15;
+/// A lock passes over the edge of a piece drawn wider round her shoulder where it comes within half
+/// the width of its hair and this much more of it.
+constexpr float kPassesBy = 10;
 
 /// The outline as a line of points, from low on her right over the top to low on her left.
 std::vector<Vec2> outline() {
@@ -239,6 +247,14 @@ enum Due : std::uint16_t {
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
+/// That share of the way from one colour to another.
+Color mixed(Color from, Color to, float share) {
+    const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+}
+
 } // namespace
 
 CrownHair::CrownHair(std::span<HairStrand* const> locks)
@@ -318,7 +334,10 @@ CrownHair::CrownHair(std::span<HairStrand* const> locks)
         const Vec2 along{piece.outwards.y, -piece.outwards.x};
         std::array<float, 2> gap{kWidestGap, kWidestGap};
         for (const Piece& other : pieces_) {
-            if (closerThan(other.lock->position(), piece.lock->position(), kSameRoot * units.x)) {
+            // Only the pieces beside it count: one on the far side of her head may lie as near
+            // along its tangent.
+            if (closerThan(other.lock->position(), piece.lock->position(), kSameRoot * units.x) ||
+                !closerThan(other.edge, piece.edge, kWidestGap)) {
                 continue;
             }
             const Vec2 apart = other.edge - piece.edge;
@@ -509,6 +528,23 @@ std::uint8_t CrownHair::endsOf(std::size_t i) const {
                                      (near[1] && !carried[1] ? 2 : 0));
 }
 
+bool CrownHair::isLeftAlone(std::size_t i) const {
+    const Piece& piece = pieces_[i];
+    const Vec2 root = piece.edge - piece.outwards * piece.reach;
+    bool taken = false;
+    for (const auto& mates : piece.around) {
+        for (const std::size_t j : mates) {
+            const Piece& other = pieces_[j];
+            if (own_[j] < kAlone) {
+                taken = true;
+            } else if (distance(other.edge - other.outwards * other.reach, root) > kTwinRoots) {
+                return false;
+            }
+        }
+    }
+    return taken;
+}
+
 bool CrownHair::isCrossed(std::size_t i) const {
     const Piece& piece = pieces_[i];
     const Vec2 units = layout(1, 1);
@@ -530,8 +566,16 @@ bool CrownHair::isCrossed(std::size_t i) const {
             return false;
         }
         const Vec2 met = root + along * (inside / out) - piece.edge;
-        return std::abs(met.x * across.x + met.y * across.y) <
-               halfWidth + kLockHalfWidth * lock.scale().x;
+        const float reach = kLockHalfWidth * lock.scale().x;
+        if (std::abs(met.x * across.x + met.y * across.y) < halfWidth + reach) {
+            return true;
+        }
+        // Round her shoulder the top of a piece drawn wider arches down with her outline, so a
+        // lock blown up along her side, which meets the line of its top only far beyond it, still
+        // passes over its ink, close by its edge.
+        const float passing = std::clamp(toTop.x * along.x + toTop.y * along.y, 0.0f,
+                                         lock.picture()->size.y * lock.length());
+        return isWide(piece) && closerThan(root + along * passing, piece.edge, reach + kPassesBy);
     });
 }
 
@@ -587,9 +631,17 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
                                        : ends != 0 && as == DrawnAs::Plain ? parts.ended.at(endedOn)
                                                                            : parts.cut;
     const HairStrand& lock = *piece.lock;
-    const Color colour = GlossySprite::bodyOf(lock.tint());
-    const float light =
-        1 + kLightAndShade * (piece.outwards.x * kLight.x + piece.outwards.y * kLight.y);
+    // Oiled, it gleams a little in the hair's own colour, as the locks under it do.
+    const Color own = GlossySprite::bodyOf(lock.tint());
+    const Color colour = lock.isOiled() ? mixed(own, OilSheen::lit(own), kOiled) : own;
+    // A pale colour has little room to be lighter: lifted towards white it would lose the light
+    // and shade of the picture, so the pieces facing the light are lifted less the nearer its
+    // weakest channel comes to its strongest, from half of it on, and a near white not at all.
+    const float facing = piece.outwards.x * kLight.x + piece.outwards.y * kLight.y;
+    const float pale = static_cast<float>(std::min({colour.r, colour.g, colour.b})) /
+                       std::max({colour.r, colour.g, colour.b, std::uint8_t{1}});
+    const float room = facing > 0 ? 1 - std::clamp(2.5f * pale - 1.25f, 0.0f, 1.0f) : 1;
+    const float light = 1 + kLightAndShade * facing * room;
     const auto lit = [&](std::uint8_t channel) {
         return static_cast<std::uint8_t>(std::min(std::lround(channel * light), 255L));
     };
@@ -643,9 +695,14 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
         add(body, kOutlineRows, stretch / kBodyRows);
     }
     // A tuft's end keeps its length as the tuft shrinks, so that it still lies over the top of its
-    // lock, which would otherwise show below it as a square end.
+    // lock, which would otherwise show below it as a square end. Over her fringe a whole piece's
+    // end reaches on down over the lit tops of the locks that come out from under it, so that they
+    // do not show below it as a lighter band round her head.
+    const bool overFringe =
+        (as == DrawnAs::Plain || as == DrawnAs::Parting) && !isSideways(piece.outwards);
     add(end, kOutlineRows * squeeze + stretch,
-        tuft ? squeeze / std::max(size.y, kLeastSize) : squeeze);
+        (tuft ? squeeze / std::max(size.y, kLeastSize) : squeeze) *
+            (overFringe ? kOverFringe : 1.0f));
     return laid;
 }
 
@@ -662,6 +719,7 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
                         .width = lock.scale().x,
                         .turn = lock.rotation(),
                         .tint = lock.tint(),
+                        .oiled = lock.isOiled(),
                         .opacity = lock.opacity(),
                         .z = lock.z(),
                         .visible = lock.isVisible()};
@@ -671,7 +729,7 @@ void CrownHair::draw(Batcher& batcher, const Transform& transform) const {
                                  look.visible != was.visible,
                              kCut) |
                         when(look.turn != was.turn, kTurned) |
-                        when(look.tint != was.tint, kTinted) |
+                        when(look.tint != was.tint || look.oiled != was.oiled, kTinted) |
                         when(look.opacity != was.opacity, kFaded) | when(look.z != was.z, kDeeper);
         if (due != 0) {
             looks_[i] = look;
@@ -796,6 +854,7 @@ void CrownHair::lay(bool afresh) const {
         const bool drawn = shown_[i] && std::ranges::none_of(pieces_[i].twins, [&](std::size_t j) {
                                return drawn_[j] &&
                                       pieces_[j].lock->tint() == pieces_[i].lock->tint() &&
+                                      pieces_[j].lock->isOiled() == pieces_[i].lock->isOiled() &&
                                       sizes_[j].x >= sizes_[i].x && sizes_[j].y >= sizes_[i].y &&
                                       outwards_[j] == outwards_[i] && low_[j] == low_[i];
                            });
@@ -823,6 +882,12 @@ void CrownHair::lay(bool afresh) const {
         }
         if (isCutDown(i)) {
             return DrawnAs::Tuft;
+        }
+        // At the side of her head, where the hair round a piece was taken, the piece would stand
+        // on her cropped hair as a lit block with flat ends: the locks left there come out of the
+        // crop as they are.
+        if (isSideways(pieces_[i].outwards) && isLeftAlone(i)) {
+            return DrawnAs::Nothing;
         }
         // At the side of her head the crown lies over every lock: where one is blown up across the
         // top of a piece there, or hangs out over it, its ink would lie across the hair.

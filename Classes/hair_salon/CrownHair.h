@@ -18,10 +18,11 @@ namespace velvetine {
 /// the lock is cut shorter; a lock cut to a stub, trimmed off or shaved has none, so a shave shows
 /// her cropped hair. A piece drawn shorter than its lock allows, as the hair round it is cut or
 /// blown away, lies inside the outline as a tuft, no outline on it, its top thinning into her
-/// cropped hair. Each piece takes its lock's colour, through the locks' own shader, in their
-/// draw call. Which pieces show and where they go is kept from frame to frame, and worked out
-/// again only for the pieces that a changed lock bears on. It is a picture and nothing more: no
-/// touch meets it.
+/// cropped hair; at the side of her head, where the hair round a piece was taken, the piece goes,
+/// and the locks left there come out of her crop as they are. Each piece takes its lock's colour
+/// and, oiled, a little of the oil's gleam, through the locks' own shader, in their draw call.
+/// Which pieces show and where they go is kept from frame to frame, and worked out again only for
+/// the pieces that a changed lock bears on. It is a picture and nothing more: no touch meets it.
 class CrownHair : public Node {
 public:
     static constexpr const char* kPicture = "HV_Crown_Hair.png";
@@ -96,6 +97,7 @@ private:
         float width;
         float turn;
         Color tint;
+        bool oiled;
         int opacity;
         int z;
         bool visible;
@@ -153,6 +155,10 @@ private:
     /// there, though not taken, have no piece drawn with an outline, or one drawn much smaller, or
     /// only ones close beside it that end there too: one bit for each side.
     std::uint8_t endsOf(std::size_t piece) const;
+    /// Whether the hair round a piece at the side of her head was taken: some of the pieces beside
+    /// it are cut down or gone, and none is left of the size of one whose neighbours are all gone
+    /// but those right at its root.
+    bool isLeftAlone(std::size_t piece) const;
     /// Whether a lock lies across the top of a piece at the side of her head, as one blown up from
     /// below it does, or a long one hanging out over it.
     bool isCrossed(std::size_t piece) const;

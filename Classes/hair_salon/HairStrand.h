@@ -60,6 +60,7 @@ public:
     /// Oiled hair gleams until it is rinsed. It looks so and nothing more.
     void oil() { isOiled_ = true; }
     void rinse() { isOiled_ = false; }
+    bool isOiled() const { return isOiled_; }
 
 private:
     void draw(Batcher& batcher, const Transform& transform) const override;

@@ -32,6 +32,19 @@ std::pair<float, std::size_t> steepestStep(const std::vector<float>& heights) {
     return steepest;
 }
 
+/// To and fro over the top of her head in quick strokes, 20 apart, working down from the top of her
+/// hair to `lowest`, as a child scrubs, the finger still down.
+void scrub(Session& game, float lowest) {
+    game.down({220, 900});
+    for (float y = 900; y >= lowest; y -= 20) {
+        const bool rightwards = static_cast<int>(900 - y) % 40 == 0;
+        for (int step = 0; step <= 6; ++step) {
+            const float x = std::min(220.0f + 60 * static_cast<float>(step), 560.0f);
+            game.move({rightwards ? x : 780 - x, y});
+        }
+    }
+}
+
 /// The share of an area of the salon's layer whose pixels pass a test.
 template <class Test> double shareOf(const Image& image, Vec2 from, Vec2 to, Test test) {
     int passed = 0;
@@ -340,6 +353,83 @@ TEST_F(CrownHair, AtRestHerFringeComesOutOfHerCrownWithNoBandAcrossIt) {
         << "the crown ends over her fringe in one soft line";
 }
 
+/// How far a row lies lighter than both the rows above it and those below, at its lightest, over
+/// the rows where her crown meets her fringe: each row's lightness the mean across her fringe, the
+/// rows above and below each taken 8 to 24 units away.
+std::pair<float, float> lightestBandOf(const Image& shot) {
+    const auto rowAt = [&](float y) {
+        float sum = 0;
+        int count = 0;
+        for (float x = 290; x <= 480; ++x) {
+            sum += lightnessOf(pixelAt(shot, screenLayer().toWorld({x, y})));
+            ++count;
+        }
+        return sum / static_cast<float>(count);
+    };
+    const auto meanOf = [&](float from, float step) {
+        float sum = 0;
+        for (int i = 8; i <= 24; ++i) {
+            sum += rowAt(from + step * static_cast<float>(i));
+        }
+        return sum / 17;
+    };
+    std::pair<float, float> band{-255, 0};
+    for (float y = 740; y <= 830; ++y) {
+        const float row = rowAt(y);
+        const float lighter = std::min(row - meanOf(y, 1), row - meanOf(y, -1));
+        if (lighter > band.first) {
+            band = {lighter, y};
+        }
+    }
+    return band;
+}
+
+TEST_F(CrownHair, WhereHerCrownMeetsHerFringeNoLighterBandLiesAcrossHerHead) {
+    // Her fringe comes out from under her crown as the same hair: the light does not stop at the
+    // crown's end, leaving the lit tops of the locks under it as a band round her head like the
+    // rim of a helmet. At rest, and after the scissors straight across her fringe.
+    constexpr float kBand = 8;
+    const auto [atRest, restRow] = lightestBandOf(game->screenshot());
+    EXPECT_LT(atRest, kBand) << "at rest, at " << restRow;
+    const auto front = hair().FrontHair();
+    std::vector<float> grown;
+    std::ranges::transform(front, std::back_inserter(grown), &HairStrand::length);
+    pick("HV_Panel_Scissor.png");
+    drag({300, 760}, {470, 760});
+    game->wait(1.5);
+    long cutLocks = 0;
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        cutLocks += front[i]->length() < 0.95f * grown[i] ? 1 : 0;
+    }
+    ASSERT_GT(cutLocks, 10);
+    const auto [cut, cutRow] = lightestBandOf(game->screenshot());
+    EXPECT_LT(cut, kBand) << "after the scissors, at " << cutRow;
+}
+
+TEST_F(CrownHair, UnderTheWhiteDyeItKeepsItsLightAndShade) {
+    // The palest bottle over all her hair: the crown shades and shines as the locks do, rather
+    // than lying over her head as a flat white cap. Over the top of her head, how much of it is
+    // lifted to white, and how far its lightness spreads between its darker and lighter tenth.
+    turnPages(6);
+    sweep();
+    ASSERT_GT(strands([](const HairStrand& s) {
+                  return s.isFront() && s.tint() == HairColourPalette[8];
+              }),
+              100);
+    const Image dyed = game->screenshot();
+    std::vector<float> values;
+    for (float y = 810; y <= 880; ++y) {
+        for (float x = 290; x <= 478; ++x) {
+            values.push_back(lightnessOf(pixelAt(dyed, onScreen({x, y}))));
+        }
+    }
+    std::ranges::sort(values);
+    const auto washed = std::ranges::count_if(values, [](float v) { return v >= 250; });
+    EXPECT_LT(static_cast<double>(washed) / static_cast<double>(values.size()), 0.3)
+        << "washed out to white";
+    EXPECT_GT(values[values.size() * 9 / 10] - values[values.size() / 10], 50) << "flat";
+}
+
 TEST_F(CrownHair, ItsPiecesTakeTheDyeOfTheirLocksAndGoWithThem) {
     // Purple over the locks of her right side only: the crown over them turns purple and the
     // crown on her left, like her cropped hair, stays brown.
@@ -393,14 +483,7 @@ TEST_F(CrownHair, MidScrubTheLocksTheRazorShortensLieLowOverHerCroppedHair) {
     // of her hair, as a child scrubs: it cuts each lock it meets to where it passes and hides the
     // short ones it meets again, so that over the top of her head only short locks are left.
     pick("HV_ToolRazor.png");
-    game->down({220, 900});
-    for (float y = 900; y >= 780; y -= 20) {
-        const bool rightwards = static_cast<int>(900 - y) % 40 == 0;
-        for (int step = 0; step <= 6; ++step) {
-            const float x = std::min(220.0f + 60 * static_cast<float>(step), 560.0f);
-            game->move({rightwards ? x : 780 - x, y});
-        }
-    }
+    scrub(*game, 780);
     lift();
     game->wait(1);
     const auto front = hair().FrontHair();
@@ -425,6 +508,32 @@ TEST_F(CrownHair, MidScrubTheLocksTheRazorShortensLieLowOverHerCroppedHair) {
         << "pegs of crown stand up from the short locks";
     EXPECT_GT(changedShare(shot, bare, area({300, 840}, {480, 858}), 24), 0.15)
         << "the roots of her short locks are bare";
+}
+
+TEST_F(CrownHair, ScrubbedAllOverWithTheRazorHerTemplesShowNoLitBlocks) {
+    // The razor to and fro over her whole head, working down from the top of her hair, leaves the
+    // long locks at her temples hanging from her cropped hair. The pieces of the crown there lay
+    // the side of her head over them, a lit block with flat ends once the hair round it is gone:
+    // the locks come out of her crop as they are. Beside each temple, the pixels the crown lights.
+    pick("HV_ToolRazor.png");
+    scrub(*game, 640);
+    game->up({220, 640});
+    game->wait(2);
+    ASSERT_GT(strands([](const HairStrand& s) { return s.isFront() && !s.isVisible(); }), 60);
+    const Image shot = game->screenshot();
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    for (const Rect temple : {Rect{{186, 604}, {42, 46}}, Rect{{538, 604}, {48, 50}}}) {
+        int lit = 0;
+        for (float y = temple.origin.y; y <= temple.origin.y + temple.size.y; ++y) {
+            for (float x = temple.origin.x; x <= temple.origin.x + temple.size.x; ++x) {
+                lit += lightnessOf(pixelAt(shot, {x, y})) - lightnessOf(pixelAt(bare, {x, y})) > 12
+                           ? 1
+                           : 0;
+            }
+        }
+        EXPECT_LT(lit, 20) << "beside her temple at " << temple.origin.x;
+    }
 }
 
 TEST_F(CrownHair, ALockLeftAloneOnHerCropLiesThereAsATuftWithNoLitOrInkedTop) {
