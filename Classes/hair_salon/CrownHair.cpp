@@ -69,6 +69,8 @@ constexpr float kPartingWidening = 1.5f;
 /// The light comes from the upper left: the pieces that face it are lighter.
 constexpr Vec2 kLight{-0.6f, 0.8f};
 constexpr float kLightAndShade = 0.14f;
+/// How much more a strong colour is lifted by the light, as a share of the lift.
+constexpr float kStrongerLift = 0.3f;
 /// A lock turned less than about 70 degrees from the way its piece points leaves her head.
 constexpr float kOutwards = 0.35f;
 /// Roots closer than this are one root.
@@ -636,11 +638,15 @@ CrownHair::Laid CrownHair::place(const Piece& piece, Vec2 size, DrawnAs as,
     const Color colour = lock.isOiled() ? mixed(own, OilSheen::lit(own), kOiled) : own;
     // A pale colour has little room to be lighter: lifted towards white it would lose the light
     // and shade of the picture, so the pieces facing the light are lifted less the nearer its
-    // weakest channel comes to its strongest, from half of it on, and a near white not at all.
+    // weakest channel comes to its strongest, from half of it on, and a near white not at all. A
+    // strong colour, whose weakest channel is all but dark, is lifted a little more, since the
+    // light lifts only its other channels.
     const float facing = piece.outwards.x * kLight.x + piece.outwards.y * kLight.y;
     const float pale = static_cast<float>(std::min({colour.r, colour.g, colour.b})) /
                        std::max({colour.r, colour.g, colour.b, std::uint8_t{1}});
-    const float room = facing > 0 ? 1 - std::clamp(2.5f * pale - 1.25f, 0.0f, 1.0f) : 1;
+    const float strong = std::clamp(1 - 4 * pale, 0.0f, 1.0f);
+    const float room =
+        facing > 0 ? 1 - std::clamp(2.5f * pale - 1.25f, 0.0f, 1.0f) + kStrongerLift * strong : 1;
     const float light = 1 + kLightAndShade * facing * room;
     const auto lit = [&](std::uint8_t channel) {
         return static_cast<std::uint8_t>(std::min(std::lround(channel * light), 255L));
