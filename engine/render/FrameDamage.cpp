@@ -76,6 +76,7 @@ const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSiz
     tilesAcross_ = (frameSize.width + kTile - 1) / kTile;
     tilesDown_ = (frameSize.height + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(std::max(0, tilesAcross_ * tilesDown_)), 0);
+    reached_.resize(tiles_.size());
     recordBatches(pass);
 
     damage_.clear();
@@ -502,27 +503,43 @@ void FrameDamage::markTriangle(Vec2 a, Vec2 b, Vec2 c) {
         if (firstColumn > lastColumn) {
             continue;
         }
-        std::fill_n(tiles_.begin() + row * tilesAcross_ + firstColumn, lastColumn - firstColumn + 1,
-                    1);
-        lowestMarkedRow_ = std::min(lowestMarkedRow_, row);
-        highestMarkedRow_ = std::max(highestMarkedRow_, row);
+        // The pixels of the row that the part of the triangle may reach.
+        const auto pixel = [](float value, float most) {
+            return static_cast<int>(std::clamp(value, 0.0f, most));
+        };
+        const Box reach{pixel(std::floor(left - kSlack), width),
+                        pixel(std::floor(std::max(bottom, low)), height),
+                        pixel(std::ceil(right + kSlack), width),
+                        pixel(std::ceil(std::min(top, high)), height)};
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            markTile(column, row, reach);
+        }
     }
+}
+
+void FrameDamage::markTile(int column, int row, const Box& reach) {
+    const Box tile{column * kTile, row * kTile, (column + 1) * kTile, (row + 1) * kTile};
+    const Box within{std::max(reach.x0, tile.x0), std::max(reach.y0, tile.y0),
+                     std::min(reach.x1, tile.x1), std::min(reach.y1, tile.y1)};
+    if (within.isEmpty()) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(row * tilesAcross_ + column);
+    reached_[index] = tiles_[index] != 0 ? reached_[index].unitedWith(within) : within;
+    tiles_[index] = 1;
+    lowestMarkedRow_ = std::min(lowestMarkedRow_, row);
+    highestMarkedRow_ = std::max(highestMarkedRow_, row);
 }
 
 void FrameDamage::markBox(const Box& box) {
     if (box.isEmpty()) {
         return;
     }
-    const int firstRow = box.y0 / kTile;
-    const int lastRow = (box.y1 - 1) / kTile;
-    const int firstColumn = box.x0 / kTile;
-    const int lastColumn = (box.x1 - 1) / kTile;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        std::fill_n(tiles_.begin() + row * tilesAcross_ + firstColumn, lastColumn - firstColumn + 1,
-                    1);
+    for (int row = box.y0 / kTile; row <= (box.y1 - 1) / kTile; ++row) {
+        for (int column = box.x0 / kTile; column <= (box.x1 - 1) / kTile; ++column) {
+            markTile(column, row, box);
+        }
     }
-    lowestMarkedRow_ = std::min(lowestMarkedRow_, firstRow);
-    highestMarkedRow_ = std::max(highestMarkedRow_, lastRow);
 }
 
 void FrameDamage::addMarkedTiles() {
@@ -609,10 +626,18 @@ void FrameDamage::addMarkedTiles() {
         *cut = first;
         blocksOfTiles_.push_back(second);
     }
+    // Each block takes only the pixels that the marks of its tiles reach.
     for (const TileBlock& block : blocksOfTiles_) {
-        damage_.push_back({block.x0 * kTile, block.y0 * kTile,
-                           std::min(block.x1 * kTile, frameSize_.width),
-                           std::min(block.y1 * kTile, frameSize_.height)});
+        Box reached{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0};
+        for (int row = block.y0; row < block.y1; ++row) {
+            for (int column = block.x0; column < block.x1; ++column) {
+                const auto index = static_cast<std::size_t>(row * tilesAcross_ + column);
+                if (tiles_[index] != 0) {
+                    reached = reached.unitedWith(reached_[index]);
+                }
+            }
+        }
+        damage_.push_back(reached);
     }
     std::fill(tiles_.begin() + lowestMarkedRow_ * tilesAcross_,
               tiles_.begin() + (highestMarkedRow_ + 1) * tilesAcross_, 0);

@@ -125,6 +125,8 @@ private:
     /// Marks the tiles that a triangle may cover, its corners in pixels.
     void markTriangle(Vec2 a, Vec2 b, Vec2 c);
     void markBox(const Box& box);
+    /// Marks a tile as reached by the pixels of `reach` that lie in it, if any do.
+    void markTile(int column, int row, const Box& reach);
     /// Adds the marked tiles to the damage, in few blocks that leave out most unmarked tiles, and
     /// clears them.
     void addMarkedTiles();
@@ -144,6 +146,7 @@ private:
     int tilesAcross_ = 0;
     int tilesDown_ = 0;
     std::vector<std::uint8_t> tiles_;
+    std::vector<Box> reached_; ///< For each marked tile, the least box round the pixels it marks.
     int lowestMarkedRow_ = std::numeric_limits<int>::max();
     int highestMarkedRow_ = -1;
     /// A block of tiles, from (x0, y0) up to but not including (x1, y1), with the cut across it

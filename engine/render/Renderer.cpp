@@ -40,17 +40,17 @@ bool replacesWholeBlock(const Batcher& pass, PixelSize frame, const PixelRect& b
     const Vec2 toPixels = frame.toVec2() / pass.viewSize();
     for (int quad = 0; quad < first.quads; ++quad) {
         const Batcher::Vertex* corners = &pass.vertices()[first.firstVertex + quad * 4];
-        Vec2 low = corners[0].position;
-        Vec2 high = low;
-        for (int i = 1; i < 4; ++i) {
-            low = {std::min(low.x, corners[i].position.x), std::min(low.y, corners[i].position.y)};
-            high = {std::max(high.x, corners[i].position.x),
-                    std::max(high.y, corners[i].position.y)};
-        }
-        const bool upright = std::all_of(corners, corners + 4, [&](const Batcher::Vertex& corner) {
-            const Vec2 at = corner.position;
-            return (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y);
-        });
+        // Upright and drawn as a sprite is, its two triangles meeting along a diagonal, whether
+        // it is mirrored or turned by a right angle; a twisted or flattened piece is not.
+        const Vec2 p0 = corners[0].position;
+        const Vec2 p1 = corners[1].position;
+        const Vec2 p2 = corners[2].position;
+        const Vec2 p3 = corners[3].position;
+        const bool alongX = p0.y == p1.y && p2.y == p3.y && p0.x == p2.x && p1.x == p3.x;
+        const bool alongY = p0.x == p1.x && p2.x == p3.x && p0.y == p2.y && p1.y == p3.y;
+        const bool upright = (alongX || alongY) && p0.x != p3.x && p0.y != p3.y;
+        const Vec2 low{std::min(p0.x, p3.x), std::min(p0.y, p3.y)};
+        const Vec2 high{std::max(p0.x, p3.x), std::max(p0.y, p3.y)};
         // A pixel in hand on every side within the frame, for how corners are snapped.
         const auto below = [](int edge) { return static_cast<float>(std::max(edge - 1, 0)); };
         const auto above = [](int edge, int most) {

@@ -141,6 +141,54 @@ TEST_F(RenderTest, AKeptFrameRedrawsASlantingBarAlongItsLengthRatherThanItsBox) 
     }
 }
 
+TEST_F(RenderTest, AKeptFrameRedrawsASmallChangeWithinTheBoxRoundIt) {
+    // A blink or a wiggling icon: a small picture that moves a pixel, well inside a tile of damage.
+    Sprite* dot = stage->add(Sprite::create(blockOf(kBlue, {6, 6})));
+    dot->setPosition({300, 300});
+    game->screenshot();
+    for (int frame = 1; frame <= 4; ++frame) {
+        dot->setPosition({300 + static_cast<float>(frame), 300});
+        const long long pixelsBefore = renderer().pixelsDrawn();
+        game->screenshot();
+        // Its old and new places with a pixel in hand round them: 11 by 10.
+        EXPECT_LE(renderer().pixelsDrawn() - pixelsBefore, 11 * 10) << "frame " << frame;
+    }
+}
+
+TEST_F(RenderTest, AKeptFrameClearsWhatATwistedPieceDrawnFirstLeavesUncovered) {
+    // An opaque piece over the whole frame whose corners are the frame's, but crossed, so that its
+    // two triangles leave a wedge at the bottom uncovered, where a block moves about.
+    class TwistedPiece final : public Node {
+    public:
+        explicit TwistedPiece(PicturePtr picture) : picture_(std::move(picture)) {}
+
+    private:
+        void draw(Batcher& batcher, const Transform&) const override {
+            const Vec2 size = picture_->size;
+            const std::array<Batcher::Edge, 2> strip{{
+                {Batcher::Corner{{0, 0}, {0, 0}}, Batcher::Corner{{size.x, 0}, kWindowSize}},
+                {Batcher::Corner{{0, size.y}, {0, kWindowSize.y}},
+                 Batcher::Corner{size, {kWindowSize.x, 0}}},
+            }};
+            batcher.add(*picture_, strip, {});
+        }
+
+        PicturePtr picture_;
+    };
+    stage->add(std::make_shared<TwistedPiece>(blockOf(kRed)), -1);
+    Sprite* block = addBlock(kBlue, {560, 120});
+    block->setScale(0.4f);
+    game->screenshot();
+    for (int frame = 1; frame <= 4; ++frame) {
+        block->setPosition({560 + static_cast<float>(frame) * 30, 120});
+        const Image kept = game->screenshot();
+        renderer().setTracksDamage(false);
+        const Image whole = game->screenshot();
+        renderer().setTracksDamage(true);
+        EXPECT_EQ(changedShare(kept, whole), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, TheEraseBlendWearsARenderTextureAway) {
     addBlock(kBlue, {300, 700});
     RenderTexture* cover = stage->add(RenderTexture::create());
