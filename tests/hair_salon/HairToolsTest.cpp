@@ -719,6 +719,25 @@ TEST_F(HairTools, AtRestHerFringeEndsInASoftEdgeRatherThanARowOfTeeth) {
     EXPECT_LT(risesAndFalls, 220);
 }
 
+TEST_F(HairTools, AtRestTheNotchesBetweenTheEndsOfHerFringesLocksAreShallow) {
+    // Her locks lie about ten units apart across her forehead. Where each ended in a narrow point,
+    // the points made a row of even teeth with a deep notch between each two: column by column,
+    // much of her fringe's end stood well above the lowest end within a lock's spacing of it. Soft
+    // ends overlap their neighbours' and leave shallow notches, with a point here and there.
+    constexpr std::size_t kSpacing = 8;
+    constexpr float kDeep = 3;
+    const std::vector<float> ends = fringeEndsAcross(280, 500, 1);
+    std::size_t inNotches = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const auto from = ends.begin() + static_cast<std::ptrdiff_t>(i - std::min(i, kSpacing));
+        const auto to =
+            ends.begin() + static_cast<std::ptrdiff_t>(std::min(ends.size(), i + kSpacing + 1));
+        inNotches += ends[i] - *std::min_element(from, to) > kDeep ? 1 : 0;
+    }
+    // Ending in narrow points, 28% of it lay in such notches; ending in soft rounded points, 13%.
+    EXPECT_LT(static_cast<double>(inNotches) / static_cast<double>(ends.size()), 0.2);
+}
+
 TEST_F(HairTools, TheShowerOnTheTableSpraysOnlyWhileItIsNotAtHerHead) {
     constexpr const char* kSpray = "HV_Panel_Shower_Spray.png";
     EXPECT_TRUE(shows(*game, kSpray));
