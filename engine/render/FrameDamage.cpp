@@ -447,19 +447,36 @@ void FrameDamage::markQuad(const std::array<Vec2, 4>& corners) {
             return;
         }
     }
-    // The two triangles that a quad is drawn as.
-    markTriangle(pixels[0], pixels[1], pixels[2]);
-    markTriangle(pixels[2], pixels[1], pixels[3]);
+    // A quad is drawn as two triangles, which meet along the line from its second corner to its
+    // third. Where they make a convex outline, it is marked as one.
+    const std::array<Vec2, kCorners> outline{pixels[0], pixels[1], pixels[3], pixels[2]};
+    int turnsLeft = 0;
+    int turnsRight = 0;
+    for (std::size_t i = 0; i < kCorners; ++i) {
+        const Vec2 from = outline[i];
+        const Vec2 at = outline[(i + 1) % kCorners];
+        const Vec2 to = outline[(i + 2) % kCorners];
+        const float turn = (at.x - from.x) * (to.y - at.y) - (at.y - from.y) * (to.x - at.x);
+        turnsLeft += turn > 0 ? 1 : 0;
+        turnsRight += turn < 0 ? 1 : 0;
+    }
+    if (turnsLeft == 0 || turnsRight == 0) {
+        markOutline(outline);
+    } else {
+        markOutline(std::array{pixels[0], pixels[1], pixels[2]});
+        markOutline(std::array{pixels[2], pixels[1], pixels[3]});
+    }
 }
 
-void FrameDamage::markTriangle(Vec2 a, Vec2 b, Vec2 c) {
-    // Each row of tiles takes the part of the triangle that lies across it, widened by a margin on
+void FrameDamage::markOutline(std::span<const Vec2> corners) {
+    // Each row of tiles takes the part of the outline that lies across it, widened by a margin on
     // every side, as the box round a quad is.
     constexpr auto kSlack = static_cast<float>(kMargin);
     const auto height = static_cast<float>(frameSize_.height);
     const auto width = static_cast<float>(frameSize_.width);
-    const float low = std::min({a.y, b.y, c.y}) - kSlack;
-    const float high = std::max({a.y, b.y, c.y}) + kSlack;
+    const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Vec2::y);
+    const float low = lowest.y - kSlack;
+    const float high = highest.y + kSlack;
     if (high < 0 || low >= height) {
         return;
     }
@@ -469,7 +486,6 @@ void FrameDamage::markTriangle(Vec2 a, Vec2 b, Vec2 c) {
     };
     const int firstRow = tileOf(low, height);
     const int lastRow = std::min(tilesDown_ - 1, tileOf(high, height));
-    const std::array<Vec2, 3> corners{a, b, c};
     for (int row = firstRow; row <= lastRow; ++row) {
         const float bottom = static_cast<float>(row * kTile) - kSlack;
         const float top = static_cast<float>((row + 1) * kTile) + kSlack;

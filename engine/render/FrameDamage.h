@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -122,8 +123,9 @@ private:
     /// Marks the tiles that a quad's corners may cover, in the order of a batch's vertices.
     void markQuad(const Batcher::Vertex* quad);
     void markQuad(const std::array<Vec2, 4>& corners);
-    /// Marks the tiles that a triangle may cover, its corners in pixels.
-    void markTriangle(Vec2 a, Vec2 b, Vec2 c);
+    /// Marks the tiles that a convex outline may cover, its corners in pixels and in order round
+    /// it.
+    void markOutline(std::span<const Vec2> corners);
     void markBox(const Box& box);
     /// Marks a tile as reached by the pixels of `reach` that lie in it, if any do.
     void markTile(int column, int row, const Box& reach);
