@@ -73,14 +73,15 @@ const std::vector<PixelRect>& FrameDamage::compare(const Batcher& pass, PixelSiz
     frameSize_ = frameSize;
     viewSize_ = pass.viewSize();
     toPixels_ = frameSize_.toVec2() / viewSize_;
-    tilesAcross_ = (frameSize.width + kTile - 1) / kTile;
-    tilesDown_ = (frameSize.height + kTile - 1) / kTile;
-    tiles_.assign(static_cast<std::size_t>(std::max(0, tilesAcross_ * tilesDown_)), 0);
-    reached_.resize(tiles_.size());
     recordBatches(pass);
 
     damage_.clear();
     if (whole) {
+        // The tiles go with the frame's size; between passes every mark is cleared as it is used.
+        tilesAcross_ = (frameSize.width + kTile - 1) / kTile;
+        tilesDown_ = (frameSize.height + kTile - 1) / kTile;
+        tiles_.assign(static_cast<std::size_t>(std::max(0, tilesAcross_ * tilesDown_)), 0);
+        reached_.resize(tiles_.size());
         damage_.push_back({0, 0, frameSize.width, frameSize.height});
         boxes_.clear();
         const Batcher::Vertex* vertex = pass.vertices().data();
@@ -519,7 +520,7 @@ void FrameDamage::markOutline(std::span<const Vec2> corners) {
         if (firstColumn > lastColumn) {
             continue;
         }
-        // The pixels of the row that the part of the triangle may reach.
+        // The pixels of the row that the part of the outline may reach.
         const auto pixel = [](float value, float most) {
             return static_cast<int>(std::clamp(value, 0.0f, most));
         };

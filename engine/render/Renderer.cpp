@@ -39,7 +39,8 @@ bool replacesWholeBlock(const Batcher& pass, PixelSize frame, const PixelRect& b
     const Batcher::Batch& first = pass.batches().front();
     const Vec2 toPixels = frame.toVec2() / pass.viewSize();
     for (int quad = 0; quad < first.quads; ++quad) {
-        const Batcher::Vertex* corners = &pass.vertices()[first.firstVertex + quad * 4];
+        const Batcher::Vertex* corners =
+            &pass.vertices()[first.firstVertex + static_cast<std::size_t>(quad) * kCornersPerQuad];
         // Upright and drawn as a sprite is, its two triangles meeting along a diagonal, whether
         // it is mirrored or turned by a right angle; a twisted or flattened piece is not.
         const Vec2 p0 = corners[0].position;
