@@ -378,7 +378,9 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float scale = std::abs(placement.scale.y);
     rootRow_ = rootRow;
     length_ = std::max(height - rootRow, 0.0f) * scale;
-    if (placement.cut && !placement.stubble) {
+    // A lock that a tool cut, and not to stubble.
+    const bool cut = placement.cut && !placement.stubble;
+    if (cut) {
         // A stub keeps all of the little length that it has.
         const float longer = std::clamp(length_ / (kStub * placement.fullLength) - 1, 0.0f, 1.0f);
         length_ -= std::min(kCutStagger * placement.fullLength, kMostCutStagger * length_) *
@@ -409,7 +411,7 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float tipRows = height - tipBottom_;
     const float stubbiness = std::clamp(2 - length_ / kStub, 0.0f, 1.0f);
     const float tipShare = std::max(std::lerp(kMostForTip, kMostForATipOfAStub, stubbiness),
-                                    placement.cut && !placement.stubble ? kMostForACutTip : 0.0f);
+                                    cut ? kMostForACutTip : 0.0f);
     // The end that a short lock shows is opaque to its lowest row, so it fades in over more. So
     // does a curl, whose waves or coils cut across by the start of its strip stand as a shelf.
     const float fade =
@@ -445,7 +447,7 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     // How near a cut lock is to one long enough to narrow only along its end.
     const float longCut = std::clamp(
         (length_ / placement.fullLength - kShortLock) / (kLongCut - kShortLock), 0.0f, 1.0f);
-    if (placement.cut && !placement.stubble) {
+    if (cut) {
         endNarrowing_ = std::min(
             endNarrowing_, std::lerp(kNarrowestCutEnd, kWidestCutEnd, cutEndOf(placement.root)));
         narrowingFrom_ = kCutNarrowsFrom * length_ * longCut;
@@ -460,20 +462,19 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     bodyHalfWidth_ = std::max(pivotX_ - picture.ink.left(), picture.ink.right() - pivotX_) *
                      std::abs(placement.scale.x);
     // A cut lock leans its own way, so that locks cut together part towards their ends.
-    const bool leans = placement.cut && !placement.stubble;
     const float leansAside = kCutLean * leanOverHerForehead(placement.root) * placement.fullLength;
     const float mostLean =
         length_ > 0 ? std::min(std::atan2(leansAside, length_) * kDegreesPerRadian, kMostCutLean)
                     : 0.0f;
     const float side = 2 * cutLeanOf(placement.root) - 1;
-    const float lean = leans ? mostLean * (side + std::copysign(1.0f, side)) / 2 : 0.0f;
+    const float lean = cut ? mostLean * (side + std::copysign(1.0f, side)) / 2 : 0.0f;
     const float turn = (placement.rotation + lean) / kDegreesPerRadian;
     heading_ = {std::sin(turn), std::cos(turn)};
     bend_.clear();
     if (!placement.stubble) {
         bendIfItCrossesHerEyes();
     }
-    if (leans && !isBent() && std::isfinite(length_) && std::isfinite(heading_.x)) {
+    if (cut && !isBent() && std::isfinite(length_) && std::isfinite(heading_.x)) {
         // Straight on, the way that it leans.
         bend_.push_back({length_, placement.root + heading_ * length_, heading_});
     }
