@@ -86,6 +86,14 @@ void stepAndCheck(Session& game, FrameCheck& check, int frames) {
     }
 }
 
+/// The salon opened and settled, its tray turned to the page of the dryer, the oil and the comb.
+void openTheSalonsSecondPage(Session& game, FrameCheck& check) {
+    game.open(ScreenId::HairSalon);
+    stepAndCheck(game, check, 30);
+    tapOn(game, "HV_next.png");
+    stepAndCheck(game, check, 30);
+}
+
 /// The random player on one screen, from its opening on.
 Scenario randomPlayOn(const char* name, ScreenId screen, PixelSize frame, Surface surface) {
     return {name, frame, surface, [screen](Session& game, FrameCheck& check) {
@@ -224,10 +232,7 @@ const Scenario kScenarios[] = {
      [](Session& game, FrameCheck& check) {
          // Grown long, her fringe is drawn bent round her eyes, out of its straight box, and the
          // crown over its roots changes with it.
-         game.open(ScreenId::HairSalon);
-         stepAndCheck(game, check, 30);
-         tapOn(game, "HV_next.png");
-         stepAndCheck(game, check, 30);
+         openTheSalonsSecondPage(game, check);
          const auto stroke = [&](const char* tool, Vec2 from, Vec2 step, int steps) {
              tapOn(game, tool);
              game.down(screenLayer().toWorld(from));
@@ -259,10 +264,7 @@ const Scenario kScenarios[] = {
      [](Session& game, FrameCheck& check) {
          // Every lock moves, each drawn in many slanting pieces, and only the blocks round where
          // they were and are are drawn anew.
-         game.open(ScreenId::HairSalon);
-         stepAndCheck(game, check, 30);
-         tapOn(game, "HV_next.png");
-         stepAndCheck(game, check, 30);
+         openTheSalonsSecondPage(game, check);
          tapOn(game, "HV_Panel_Dryer.png");
          Vec2 finger{140, 850};
          game.down(screenLayer().toWorld(finger));
