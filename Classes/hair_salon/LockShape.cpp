@@ -68,6 +68,15 @@ constexpr float kCutNarrowing = 1.3f;
 /// strength, so that it thins out softly rather than stopping at a hard, dark edge.
 constexpr float kMostForACutTip = 0.33f;
 constexpr float kCutEndShows = 0.5f;
+/// A lock blown up or out from her head thins out along its tip to this much of its strength at
+/// its end, and narrows to this share of its width there, from none of that while it points this
+/// far down to all of it once it points this far up: blown side by side, blunt ends drawn at full
+/// strength stood in steps, one over the next, each a hard edge. A lock whose tip crosses her eyes
+/// or brows keeps its strength, as it hides them.
+constexpr float kBlownEndShows = 0.15f;
+constexpr float kNarrowestBlownEnd = 0.7f;
+constexpr float kHangingFrom = -0.5f;
+constexpr float kBlownFrom = 0.1f;
 /// Locks that grow side by side and are cut together would lie one over another as one plank with
 /// one end: each cut lock leans its own way from how the lock is turned, by at least half and at
 /// most all of as much as moves its end this far aside, and never more than this many degrees. A
@@ -470,6 +479,12 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float lean = cut ? mostLean * (side + std::copysign(1.0f, side)) / 2 : 0.0f;
     const float turn = (placement.rotation + lean) / kDegreesPerRadian;
     heading_ = {std::sin(turn), std::cos(turn)};
+    // Blown up or out, it narrows along its tip into a soft point.
+    const float blownNarrowing = std::lerp(1.0f, kNarrowestBlownEnd, blownOut());
+    if (!cut && !placement.stubble && endNarrowing_ >= 1 && blownNarrowing < 1) {
+        endNarrowing_ = blownNarrowing;
+        narrowingFrom_ = alongAt(tipBottom_);
+    }
     bend_.clear();
     if (!placement.stubble) {
         bendIfItCrossesHerEyes();
@@ -760,12 +775,13 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
     // of it, so that the piece between two edges holds all of the ink of its rows. A piece that is
     // not laid evenly, on a curve or narrowing, is drawn as two triangles that each lay the picture
     // their own way: narrowed, the same place of the window would show another point of the
-    // picture. It stays as wide as all of the ink.
-    const InkBands* bands = endNarrowing_ < 1          ? nullptr
-                            : &picture == key_.picture ? inkBands_
-                                                       : inkBandsOf(picture);
+    // picture. It stays as wide as all of the ink. Short of where it starts to narrow, as along a
+    // blown lock up to its tip, it is laid evenly.
+    const InkBands* bands = &picture == key_.picture ? inkBands_ : inkBandsOf(picture);
     const float curveFrom = isBent() ? rowAt(bend_.front().along) : toRow;
     const float curveTo = isBent() ? rowAt(bend_.back().along) : toRow;
+    const float narrowsFrom =
+        endNarrowing_ < 1 ? (narrowingFrom_ > 0 ? rowAt(narrowingFrom_) : fromRow) : toRow;
     static thread_local std::vector<std::pair<float, float>> spans;
     spans.assign(rows.size(), {ink.right(), ink.left()});
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
@@ -773,7 +789,8 @@ void LockShape::layOut(const Transform& lockToTarget, const Picture& picture, fl
         if (rows[i] >= rootFadeTop_ && rows[i + 1] <= bodyFrom_ && rows[i + 1] > rootFadeTop_) {
             // The rows left out have no length: nothing of them shows.
             piece = {ink.right(), ink.left()};
-        } else if (bands != nullptr && (rows[i + 1] <= curveFrom || rows[i] >= curveTo)) {
+        } else if (bands != nullptr && rows[i + 1] <= narrowsFrom &&
+                   (rows[i + 1] <= curveFrom || rows[i] >= curveTo)) {
             piece = bands->between(rows[i], rows[i + 1]);
         }
         for (const std::size_t edge : {i, i + 1}) {
@@ -836,12 +853,30 @@ float LockShape::narrowingAt(float row) const {
                      key_.placement.cut ? std::pow(along, kCutNarrowing) : along);
 }
 
+float LockShape::blownOut() const {
+    return std::clamp((heading_.y - kHangingFrom) / (kBlownFrom - kHangingFrom), 0.0f, 1.0f);
+}
+
+float LockShape::endShows() const {
+    float shows = std::lerp(1.0f, kBlownEndShows, blownOut());
+    if (shows < 1 && key_.placement.overHerFace && !isBent()) {
+        const Vec2 root = key_.placement.root;
+        const Vec2 from = root + heading_ * alongAt(tipBottom_);
+        const Vec2 to = root + heading_ * length_;
+        const float reach = kClearance + bodyHalfWidth_;
+        if (meets(from, to, grown(kHerEyes, reach)) || meets(from, to, grown(kHerBrows, reach))) {
+            shows = 1;
+        }
+    }
+    return key_.placement.cut ? std::min(shows, kCutEndShows) : shows;
+}
+
 void LockShape::fadeInAtTheRoot(std::span<Batcher::Edge> strip) const {
-    // A cut lock thins out towards its end, when the strip reaches it.
-    if (key_.placement.cut && !strip.empty() &&
-        strip.back()[0].ofPicture.y >= key_.inkFrom.y + key_.inkSize.y) {
+    // A cut lock, and one blown up, thins out towards its end, when the strip reaches it.
+    if (!strip.empty() && strip.back()[0].ofPicture.y >= key_.inkFrom.y + key_.inkSize.y) {
+        const float shows = endShows();
         for (Batcher::Corner& corner : strip.back()) {
-            corner.opacity = static_cast<int>(std::lround(kOpaque * kCutEndShows));
+            corner.opacity = static_cast<int>(std::lround(kOpaque * shows));
         }
     }
     for (Batcher::Edge& edge : strip) {
