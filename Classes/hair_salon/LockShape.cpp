@@ -94,8 +94,10 @@ constexpr float kMostForTheRootOfACutLock = 0.2f;
 constexpr float kShortBody = 95;
 constexpr float kSkippedRows = 165;
 constexpr float kFewestBodyRows = 20;
-/// A ringlet's body is drawn at no less than this share of its picture's scale.
+/// A ringlet's body is drawn at no less than this share of its picture's scale, and a soft curl's
+/// at no less than this.
 constexpr float kLeastCoilScale = 0.5f;
+constexpr float kLeastWaveScale = 0.5f;
 constexpr float kFewestCoilRows = 1;
 /// Stubble is a soft shadow of short hair round its root, darkest a little way along the lock and
 /// fading out to every side, so that stubble side by side darkens her cropped hair evenly: faint,
@@ -432,11 +434,12 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     // With no body left, the tip takes all that the root end does not.
     const float tip = bodyRows > 0 ? std::min(tipRows * placement.fullLength, tipShare * length_)
                                    : length_ - fade;
-    // Squeezed along the lock, a ringlet's coils would be a stack of stripes: it shows fewer of
-    // them, as a shorter ringlet does.
-    if (placement.coiled && bodyRows > 0) {
-        const float fits = std::max(
-            (length_ - tip - fade) / (kLeastCoilScale * placement.fullLength), kFewestCoilRows);
+    // Squeezed along the lock, a ringlet's coils would be a stack of stripes, and a soft curl's
+    // waves bunched into knots: it shows fewer of them, as a shorter curl does.
+    if (!placement.straight && bodyRows > 0) {
+        const float least = placement.coiled ? kLeastCoilScale : kLeastWaveScale;
+        const float fits =
+            std::max((length_ - tip - fade) / (least * placement.fullLength), kFewestCoilRows);
         if (fits < bodyRows) {
             const float more = bodyRows - fits;
             startRow_ += more;
