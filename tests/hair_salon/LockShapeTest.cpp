@@ -190,6 +190,9 @@ TEST_F(LockStrip, FittedToItsInkItDrawsTheSamePixelsAsAcrossTheWholeOfIt) {
     LockShape::Placement overHerEyes{
         .root = {300, 800}, .rotation = 185, .scale = {2, 1.4f}, .fullLength = 1};
     overHerEyes.overHerFace = true;
+    // Blown up and out, so that its tip narrows while the rest of it is laid evenly.
+    const LockShape::Placement blownOut{
+        .root = {300, 500}, .rotation = 50, .scale = {3, 1.6f}, .fullLength = 1};
     const auto styled = [](LockShape::Placement placement, bool straight, bool coiled) {
         placement.straight = straight;
         placement.coiled = coiled;
@@ -201,6 +204,7 @@ TEST_F(LockStrip, FittedToItsInkItDrawsTheSamePixelsAsAcrossTheWholeOfIt) {
              Case{"HV_Curl_Hair_2.png", styled(slanting, false, true), false, 0.99f},
              Case{"HV_Straight_Hair_2.png", styled(overHerEyes, true, false), true, 0.97f},
              Case{"HV_Soft_Curl_Hair_2.png", styled(overHerEyes, false, false), true, 0.98f},
+             Case{"HV_Straight_Hair_1.png", styled(blownOut, true, false), false, 1},
          }) {
         auto lock = std::make_shared<OneLock>(textures().load(name), placement);
         OneLock* drawn = stage->add(lock);
@@ -228,6 +232,57 @@ TEST_F(LockStrip, FittedToItsInkItDrawsTheSamePixelsAsAcrossTheWholeOfIt) {
         EXPECT_GT(inked, 20000) << what;
         EXPECT_EQ(differing, 0) << what << ": by as much as " << most;
         drawn->removeFromParent();
+    }
+}
+
+TEST_F(LockStrip, ALockBlownUpOrOutNarrowsAndThinsOutAlongItsTipUnlessItHidesHerEyes) {
+    // Blown side by side, locks that ended as wide and as strong as they hang stood in steps, one
+    // blunt end over the next. Its end is measured against the same lock hanging down. Over her
+    // eyes it may narrow, but not thin out.
+    struct Case {
+        const char* what;
+        Vec2 root;
+        float rotation;
+        bool overHerFace;
+        bool thinsOut;
+    };
+    const PicturePtr picture = textures().load("HV_Straight_Hair_1.png");
+    textures().finishLoading();
+    const auto end = [&](Vec2 root, float rotation, bool overHerFace) {
+        const LockShape::Placement placement{.root = root,
+                                             .rotation = rotation,
+                                             .scale = {1, 0.5f},
+                                             .fullLength = 1,
+                                             .overHerFace = overHerFace,
+                                             .straight = true};
+        LockShape shape;
+        shape.place(*picture, 0.05f * picture->size.y, placement);
+        std::vector<Batcher::Edge> strip;
+        shape.layOut({}, *picture, 0, picture->size.y, {}, strip);
+        if (strip.empty()) {
+            ADD_FAILURE() << "nothing laid out";
+            return std::pair(0.0f, 0);
+        }
+        // How wide a unit of the picture is drawn across its end, and how much of it shows there.
+        const auto& [left, right] = strip.back();
+        return std::pair(distance(left.at, right.at) / (right.ofPicture.x - left.ofPicture.x),
+                         left.opacity);
+    };
+    const auto [hangingWidth, hangingOpacity] = end({300, 900}, 180, false);
+    EXPECT_EQ(hangingOpacity, kOpaque);
+    for (const auto& [what, root, rotation, overHerFace, thinsOut] : {
+             Case{"blown up", {300, 900}, 10, true, true},
+             Case{"blown out sideways", {200, 800}, 270, true, true},
+             Case{"a back lock blown up behind her face", {380, 560}, 0, false, true},
+             Case{"blown up over her eyes", {380, 560}, 0, true, false},
+         }) {
+        const auto [width, opacity] = end(root, rotation, overHerFace);
+        EXPECT_LT(width, 0.8f * hangingWidth) << what;
+        if (thinsOut) {
+            EXPECT_LT(opacity, kOpaque / 3) << what;
+        } else {
+            EXPECT_EQ(opacity, kOpaque) << what;
+        }
     }
 }
 
