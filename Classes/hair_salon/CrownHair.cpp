@@ -43,7 +43,7 @@ constexpr int kEndRows = 26;
 constexpr float kRootInEnd = 8;
 constexpr float kShortest = kOutlineRows + kRootInEnd;
 /// How much longer the end of a piece drawn whole is over her fringe.
-constexpr float kOverFringe = 1.6f;
+constexpr float kOverFringe = 2.2f;
 /// How far an oiled lock's piece goes towards the colour of the oil's light.
 constexpr float kOiled = 0.6f;
 /// A piece that points out further sideways than this lies at the side of her head.
