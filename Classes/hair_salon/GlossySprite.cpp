@@ -51,16 +51,30 @@ void main() {
     float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
     float reach = dot(v_light.xy, v_light.xy);
     // Humps between 0.66 and 1.52 and between 1.62 and 2.72, peaking at about 0.9 and 2.4, the
-    // outer only twice as bright as the inner: brighter, it lay across blown hair as a pale ring.
-    float rings = max((((-4.9895 * reach + 32.8806) * reach - 75.7500) * reach + 71.7276) * reach -
-                          22.8498,
-                      0.0);
+    // outer held a little above the inner: brighter, it lay across blown hair as a pale arc.
+    float rings = clamp((((-4.9895 * reach + 32.8806) * reach - 75.7500) * reach + 71.7276) * reach -
+                            22.8498,
+                        0.0, 1.25);
     float over = clamp(v_light.z + 0.7 * reach, 0.0, 1.0);
     float dark = clamp(v_light.w, 0.0, 1.0);
     float sheen = rings * over * (shade - lift) * dark;
-    float under = 1.0 - clamp(0.56 - 0.7 * reach, 0.0, 0.25);
+    float under = clamp(0.44 + 0.7 * reach, 0.75, 1.0);
     vec3 lit = v_color.rgb * ((shade + 0.55 * lift) * under * (1.0 + 0.18 * sheen)) +
                (0.45 * lift * lift + 0.07 * sheen * texel.a) * v_color.a;
+    float alpha = texel.a * v_color.a;
+    gl_FragColor = vec4(min(lit, alpha), alpha);
+}
+)";
+
+// The locks behind her head lie in its shade, out of the ring of light: only their own light and
+// shade show, which also spares every pixel of them the ring's sums.
+constexpr std::string_view kShadedShader = R"(
+const float kTone = 0.70;
+void main() {
+    vec4 texel = texture2D(u_texture, v_texCoord);
+    float shade = min(texel.g * (1.0 / kTone), texel.a);
+    float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
+    vec3 lit = v_color.rgb * (shade + 0.55 * lift) + (0.45 * lift * lift) * v_color.a;
     float alpha = texel.a * v_color.a;
     gl_FragColor = vec4(min(lit, alpha), alpha);
 }
@@ -86,6 +100,12 @@ Material& gloss() {
                                           1 / head.radii.y};
         program.setVector4("u_head", values.data());
     }};
+    return material;
+}
+
+/// The locks behind her head share another.
+Material& shaded() {
+    static Material material{.setUniforms = [](const ShaderProgram&) {}};
     return material;
 }
 
@@ -123,6 +143,12 @@ GlossySprite::GlossySprite(PicturePtr picture) : Sprite(std::move(picture)) {
     // The program of the renderer that draws it now.
     gloss().program = &renderer().program("gloss_program", kGlossShader, kGlossCorner);
     setMaterial(&gloss());
+}
+
+void GlossySprite::liesInHerShade() {
+    shaded().program = &renderer().program("shaded_gloss_program", kShadedShader, {});
+    material_ = &shaded();
+    setMaterial(material_);
 }
 
 void GlossySprite::drawOnlyTheInkOf(const Image& image) {
@@ -191,7 +217,7 @@ QuadStyle GlossySprite::glossStyle() const {
         lastTint_ = tint();
         lastBody_ = bodyOf(lastTint_);
     }
-    return {.tint = lastBody_, .opacity = opacity(), .material = &gloss()};
+    return {.tint = lastBody_, .opacity = opacity(), .material = material_};
 }
 
 void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {

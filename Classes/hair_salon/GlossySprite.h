@@ -11,7 +11,8 @@ namespace velvetine {
 /// grey drawing of the light on the hair: a grey of 70 % shows the hair's colour, darker greys its
 /// shade, lighter ones its shine, and white a sheen that is nearly white whatever the colour. The
 /// sheen of her hair is not in the pictures but on her head: a ring of light round her crown, which
-/// every lock, the crown and the cropped hair share where they cross it, on screen or in a capture.
+/// every lock in front, the crown and the cropped hair share where they cross it, on screen or in a
+/// capture; the locks behind her head lie in its shade.
 class GlossySprite : public Sprite {
 public:
     /// The colour that a grey of 70 % shows for a tint.
@@ -30,6 +31,8 @@ public:
     /// sprite does, her cropped hair, which is drawn in every pass of the salon and as it stands:
     /// a sprite drawn turned about itself, as a sparkle is, would move the light on all her hair.
     void marksWhereHerHeadIs() { marksHerHead_ = true; }
+    /// From now on draws it in the shade behind her head, out of the ring of light.
+    void liesInHerShade();
 
 protected:
     /// If it marks where her head is, also tells the material: the salon's space is its parent's.
@@ -49,6 +52,7 @@ private:
     /// The same blocks cut from the loaded picture, placed as in the whole.
     mutable std::vector<Picture> pieces_;
     bool marksHerHead_ = false;
+    const Material* material_ = glossMaterial();
 };
 
 /// For a passing sprite, a sparkle or a clipping: fades it out and then removes it.

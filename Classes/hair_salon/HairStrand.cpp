@@ -50,6 +50,9 @@ HairStrand::HairStrand(Side side, Vec2 root)
     setScale(layout(1, 1));
     setAnchor({0.5f, isFront() ? 0.05f : 0.04f});
     setTint(HairColourPalette.front());
+    if (!isFront()) {
+        liesInHerShade();
+    }
 }
 
 void HairStrand::showStyle(HairStyle style) {

@@ -8,23 +8,14 @@
 namespace velvetine {
 namespace {
 
-using HairLight = SalonTest;
-
-TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
-    // Her locks' roots lie a few units apart, and their lengths differ. When each lock had a band
-    // of sheen of its own a set way along it, neighbours blown upward by the dryer lit up at
-    // different heights, and her hair showed squares and steps of light. The light lies on her
-    // head: a lock catches it where it crosses it, however long it is.
-    for (HairStrand* strand : hair().all()) {
-        strand->setVisible(false);
-    }
-    crown().setVisible(false);
-    const Image bare = game->screenshot();
-    // The lock's mean lightness row by row, from a little above its root to where its tip begins
-    // to taper when it is at its shortest here.
-    constexpr float kFrom = 40;
-    constexpr float kTo = 85;
-    const auto lightAlong = [&](const HairStrand& lock) {
+class HairLight : public SalonTest {
+protected:
+    /// The mean lightness of a lock row by row, from a little above its root to where its tip
+    /// begins to taper when it is at its shortest here: its pixels are those that differ from
+    /// `bare`.
+    std::vector<float> lightAlong(const Image& bare, const HairStrand& lock) const {
+        constexpr float kFrom = 40;
+        constexpr float kTo = 85;
         const Image shot = game->screenshot();
         std::vector<float> rows;
         for (float y = lock.position().y + kFrom; y < lock.position().y + kTo; ++y) {
@@ -40,27 +31,42 @@ TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
             rows.push_back(count > 0 ? sum / static_cast<float>(count) : 0);
         }
         return rows;
-    };
+    }
+};
+
+/// The straight lock of the set whose root lies nearest the point.
+HairStrand& straightLockNear(std::span<HairStrand* const> locks, Vec2 point) {
+    return **std::ranges::min_element(locks, {}, [&](const HairStrand* s) {
+        return s->shownStyle() == HairStyle::Straight ? distance(s->position(), point)
+                                                      : std::numeric_limits<float>::max();
+    });
+}
+
+TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
+    // Her locks' roots lie a few units apart, and their lengths differ. When each lock had a band
+    // of sheen of its own a set way along it, neighbours blown upward by the dryer lit up at
+    // different heights, and her hair showed squares and steps of light. The light lies on her
+    // head: a lock catches it where it crosses it, however long it is.
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
     // Locks from beside her parting and from either side of the top of her head, pointing up as
     // the dryer leaves them, at full length and shorter.
     for (const float x : {300.0f, 400.0f, 480.0f}) {
         // A straight one, which its length only makes longer or shorter.
-        HairStrand& lock =
-            **std::ranges::min_element(hair().FrontHair(), {}, [&](const HairStrand* s) {
-                return s->shownStyle() == HairStyle::Straight
-                           ? distance(s->position(), layout(x, 900))
-                           : std::numeric_limits<float>::max();
-            });
+        HairStrand& lock = straightLockNear(hair().FrontHair(), layout(x, 900));
         lock.setVisible(true);
         lock.setRotation(0);
         lock.setLength(POSY);
-        const std::vector<float> full = lightAlong(lock);
+        const std::vector<float> full = lightAlong(bare, lock);
         // Blown up with no light on it, it would be nearly even here: under 1 apart.
         EXPECT_GT(std::ranges::max(full) - std::ranges::min(full), 6)
             << "a lock from x " << x << " catches the light";
         for (const float length : {0.8f, 0.6f}) {
             lock.setLength(length * POSY);
-            const std::vector<float> shorter = lightAlong(lock);
+            const std::vector<float> shorter = lightAlong(bare, lock);
             float apart = 0;
             for (std::size_t i = 0; i < full.size(); ++i) {
                 apart += std::abs(shorter[i] - full[i]);
@@ -69,6 +75,33 @@ TEST_F(HairLight, ALockBlownUpCatchesTheLightAtOneHeightWhateverItsLength) {
                 << "the light on a lock from x " << x << " moves as it is cut to " << length;
         }
         lock.setVisible(false);
+    }
+}
+
+TEST_F(HairLight, TheLocksBehindHerHeadLieInItsShade) {
+    // Her back hair is seen only round her head and through gaps in her front hair, and lies in
+    // her head's shade: blown up across the ring of light, a back lock shows only the light of its
+    // own picture, while a front lock there catches the ring's light as well.
+    for (HairStrand* strand : hair().all()) {
+        strand->setVisible(false);
+    }
+    crown().setVisible(false);
+    const Image bare = game->screenshot();
+    const auto range = [](const std::vector<float>& light) {
+        return std::ranges::max(light) - std::ranges::min(light);
+    };
+    for (const float x : {300.0f, 400.0f, 480.0f}) {
+        std::array<float, 2> ranges{};
+        for (const bool front : {true, false}) {
+            HairStrand& lock =
+                straightLockNear(front ? hair().FrontHair() : hair().BackHair(), layout(x, 900));
+            lock.setVisible(true);
+            lock.setRotation(0);
+            lock.setLength(POSY);
+            ranges[front ? 0 : 1] = range(lightAlong(bare, lock));
+            lock.setVisible(false);
+        }
+        EXPECT_LT(ranges[1], 0.5f * ranges[0]) << "a back lock from x " << x << " catches no light";
     }
 }
 
