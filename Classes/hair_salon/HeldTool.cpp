@@ -17,17 +17,22 @@ namespace {
 /// the screen's middle than the finger is. The oil pours at the finger, where its magic sparkles.
 enum class Bite { AtFinger, AtLayerPoint };
 
+/// How a tool is held: a bottle upright, and the rest with their handle away from her face, so
+/// that a child working at her fringe or beside her eyes still sees them.
+enum class Held { Upright, FromOutside };
+
 struct View {
     HairTool tool;
     const char* picture;
     /// Its working end, in pixels from the picture's lower left corner.
     Vec2 tip;
     Bite bite;
+    Held held = Held::FromOutside;
 };
 
 constexpr std::array<View, 10> kViews{{
     {Dryer, "HV_Hand_Dryer.png", {144, 102}, Bite::AtFinger},
-    {HairOil, "HV_Hand_Hairoil.png", {61.8f, 46.6f}, Bite::AtFinger},
+    {HairOil, "HV_Hand_Hairoil.png", {61.8f, 46.6f}, Bite::AtFinger, Held::Upright},
     {Comb, "HV_Hand_Comb.png", {138.9f, 37.4f}, Bite::AtLayerPoint},
     {Scissors, "HV_Hand_Scissor.png", {84.1f, 81.9f}, Bite::AtFinger},
     {Trimmer, "HV_Hand_Trimmer.png", {42, 141.7f}, Bite::AtFinger},
@@ -35,12 +40,14 @@ constexpr std::array<View, 10> kViews{{
     {Straightener, "HV_Hand_Straightner.png", {52.7f, 135.9f}, Bite::AtFinger},
     {Curler, "HV_Hand_Curlytool.png", {40.3f, 131.6f}, Bite::AtFinger},
     {SoftCurler, "HV_Hand_SoftCurly.png", {40, 131.9f}, Bite::AtFinger},
-    {Colour, "HV_Hand_Color_Bottle_Part1.png", {48, 138.5f}, Bite::AtFinger},
+    {Colour, "HV_Hand_Color_Bottle_Part1.png", {48, 138.5f}, Bite::AtFinger, Held::Upright},
 }};
 constexpr const char* kDye = "HV_Hand_Color_Bottle_Part2.png";
 
 /// The dryer blows at the middle of her head.
 constexpr Vec2 kHeadMiddle{384, 690};
+/// The middle of her face, from which a tool held from outside points its handle away.
+constexpr Vec2 kFaceMiddle{384, 600};
 /// Nearer than this to the middle, the way to it is too unsteady to follow.
 constexpr float kSteadyAim = 40;
 /// How far the dryer may tip before its handle would rise.
@@ -83,7 +90,22 @@ void HeldTool::hold(HairTool tool, Vec2 point, Color dye) {
     dye_->setTint(dye);
     if (tool == Dryer) {
         aimDryer(point);
+    } else if (view->held == Held::FromOutside) {
+        holdFromOutside(view->tip);
     }
+}
+
+void HeldTool::holdFromOutside(Vec2 tip) {
+    const Vec2 outwards = tool_->position() - kFaceMiddle;
+    if (std::hypot(outwards.x, outwards.y) < kSteadyAim) {
+        return;
+    }
+    // Rotations run clockwise: the handle, from the tip to the middle of the picture, is turned
+    // until it runs the way out from her face.
+    const Vec2 handle = tool_->size() / 2 - tip;
+    const float degrees =
+        (std::atan2(handle.y, handle.x) - std::atan2(outwards.y, outwards.x)) * kDegreesPerRadian;
+    tool_->setRotation(degrees);
 }
 
 void HeldTool::aimDryer(Vec2 point) {

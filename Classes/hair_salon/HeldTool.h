@@ -25,6 +25,9 @@ public:
 private:
     /// Turns the dryer's nozzle towards her head, its handle kept below.
     void aimDryer(Vec2 point);
+    /// Turns the tool about its working end, `tip` in pixels of its picture, so that its handle
+    /// points away from the middle of her face.
+    void holdFromOutside(Vec2 tip);
 
     Node& salon_;
     Sprite* tool_;

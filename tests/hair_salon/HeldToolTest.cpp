@@ -87,6 +87,13 @@ TEST_F(ToolInHand, EachToolWorksWhereItIsDrawnAboveTheHairAndGoesWhenTheFingerLi
         EXPECT_EQ(inHand.front().picture, view);
         EXPECT_TRUE(isAboveTheHair(*game)) << icon;
         const Vec2 tip = inHand.front().at;
+        // Held from outside her face, so that it hides as little of her as it can; the bottle
+        // stays upright.
+        const Vec2 face = onScreen({384, 600});
+        if (std::string_view(view) != "HV_Hand_Color_Bottle_Part1.png") {
+            EXPECT_GT(distance(inHand.front().box.centre(), face), distance(tip, face) + 20)
+                << icon << " is held from outside";
+        }
         long changed = 0;
         for (const HairStrand* strand : hair().all()) {
             const Look& old = before.at(strand);
