@@ -68,12 +68,11 @@ constexpr float kCutNarrowing = 1.3f;
 /// strength, so that it thins out softly rather than stopping at a hard, dark edge.
 constexpr float kMostForACutTip = 0.33f;
 constexpr float kCutEndShows = 0.5f;
-/// A lock blown up or out from her head thins out along its tip to this much of its strength at
-/// its end, and narrows to this share of its width there, from none of that while it points this
-/// far down to all of it once it points this far up: blown side by side, blunt ends drawn at full
-/// strength stood in steps, one over the next, each a hard edge. A lock whose tip crosses her eyes
-/// or brows keeps its strength, as it hides them.
-constexpr float kBlownEndShows = 0.15f;
+/// A lock blown up or out from her head narrows along its tip to this share of its width at its
+/// end, from none of that while it points this far down to all of it once it points this far up:
+/// blown side by side, blunt ends stood in steps, one over the next, each a hard edge. Its end
+/// stays as strong as the rest of it, a drawn point: thinned out, the mirror behind showed through
+/// the tips of blown hair.
 constexpr float kNarrowestBlownEnd = 0.7f;
 constexpr float kHangingFrom = -0.5f;
 constexpr float kBlownFrom = 0.1f;
@@ -860,26 +859,12 @@ float LockShape::blownOut() const {
     return std::clamp((heading_.y - kHangingFrom) / (kBlownFrom - kHangingFrom), 0.0f, 1.0f);
 }
 
-float LockShape::endShows() const {
-    float shows = std::lerp(1.0f, kBlownEndShows, blownOut());
-    if (shows < 1 && key_.placement.overHerFace && !isBent()) {
-        const Vec2 root = key_.placement.root;
-        const Vec2 from = root + heading_ * alongAt(tipBottom_);
-        const Vec2 to = root + heading_ * length_;
-        const float reach = kClearance + bodyHalfWidth_;
-        if (meets(from, to, grown(kHerEyes, reach)) || meets(from, to, grown(kHerBrows, reach))) {
-            shows = 1;
-        }
-    }
-    return key_.placement.cut ? std::min(shows, kCutEndShows) : shows;
-}
-
 void LockShape::fadeInAtTheRoot(std::span<Batcher::Edge> strip) const {
-    // A cut lock, and one blown up, thins out towards its end, when the strip reaches it.
-    if (!strip.empty() && strip.back()[0].ofPicture.y >= key_.inkFrom.y + key_.inkSize.y) {
-        const float shows = endShows();
+    // A cut lock thins out towards its end, when the strip reaches it.
+    if (key_.placement.cut && !strip.empty() &&
+        strip.back()[0].ofPicture.y >= key_.inkFrom.y + key_.inkSize.y) {
         for (Batcher::Corner& corner : strip.back()) {
-            corner.opacity = static_cast<int>(std::lround(kOpaque * shows));
+            corner.opacity = static_cast<int>(std::lround(kOpaque * kCutEndShows));
         }
     }
     for (Batcher::Edge& edge : strip) {

@@ -111,9 +111,6 @@ private:
     float narrowingAt(float row) const;
     /// How far it is blown up or out from her head: 0 while it hangs down, up to 1.
     float blownOut() const;
-    /// How much of its strength the lock shows at its end: less for a cut lock and for one blown
-    /// up or out, whose tips thin out.
-    float endShows() const;
     /// Fades in the root end of every lock, corner by corner, over the fade of its picture, and a
     /// cut lock's end out.
     void fadeInAtTheRoot(std::span<Batcher::Edge> strip) const;

@@ -235,25 +235,25 @@ TEST_F(LockStrip, FittedToItsInkItDrawsTheSamePixelsAsAcrossTheWholeOfIt) {
     }
 }
 
-TEST_F(LockStrip, ALockBlownUpOrOutNarrowsAndThinsOutAlongItsTipUnlessItHidesHerEyes) {
-    // Blown side by side, locks that ended as wide and as strong as they hang stood in steps, one
-    // blunt end over the next. Its end is measured against the same lock hanging down. Over her
-    // eyes it may narrow, but not thin out.
+TEST_F(LockStrip, ALockBlownUpOrOutNarrowsAlongItsTipIntoAPointAsStrongAsTheRestOfIt) {
+    // Blown side by side, locks that ended as wide as they hang stood in steps, one blunt end over
+    // the next; thinned out at their ends, the mirror behind showed through the blown tips. Its end
+    // is measured against the same lock hanging down, and a cut lock, whose end does thin out.
     struct Case {
         const char* what;
         Vec2 root;
         float rotation;
         bool overHerFace;
-        bool thinsOut;
     };
     const PicturePtr picture = textures().load("HV_Straight_Hair_1.png");
     textures().finishLoading();
-    const auto end = [&](Vec2 root, float rotation, bool overHerFace) {
+    const auto end = [&](Vec2 root, float rotation, bool overHerFace, bool cut) {
         const LockShape::Placement placement{.root = root,
                                              .rotation = rotation,
                                              .scale = {1, 0.5f},
                                              .fullLength = 1,
                                              .overHerFace = overHerFace,
+                                             .cut = cut,
                                              .straight = true};
         LockShape shape;
         shape.place(*picture, 0.05f * picture->size.y, placement);
@@ -266,23 +266,20 @@ TEST_F(LockStrip, ALockBlownUpOrOutNarrowsAndThinsOutAlongItsTipUnlessItHidesHer
         // How wide a unit of the picture is drawn across its end, and how much of it shows there.
         const auto& [left, right] = strip.back();
         return std::pair(distance(left.at, right.at) / (right.ofPicture.x - left.ofPicture.x),
-                         left.opacity);
+                         std::max(left.opacity, right.opacity));
     };
-    const auto [hangingWidth, hangingOpacity] = end({300, 900}, 180, false);
+    const auto [hangingWidth, hangingOpacity] = end({300, 900}, 180, false, false);
     EXPECT_EQ(hangingOpacity, kOpaque);
-    for (const auto& [what, root, rotation, overHerFace, thinsOut] : {
-             Case{"blown up", {300, 900}, 10, true, true},
-             Case{"blown out sideways", {200, 800}, 270, true, true},
-             Case{"a back lock blown up behind her face", {380, 560}, 0, false, true},
-             Case{"blown up over her eyes", {380, 560}, 0, true, false},
+    EXPECT_LT(end({300, 900}, 180, false, true).second, kOpaque) << "a cut lock";
+    for (const auto& [what, root, rotation, overHerFace] : {
+             Case{"blown up", {300, 900}, 10, true},
+             Case{"blown out sideways", {200, 800}, 270, true},
+             Case{"a back lock blown up behind her face", {380, 560}, 0, false},
+             Case{"blown up over her eyes", {380, 560}, 0, true},
          }) {
-        const auto [width, opacity] = end(root, rotation, overHerFace);
+        const auto [width, opacity] = end(root, rotation, overHerFace, false);
         EXPECT_LT(width, 0.8f * hangingWidth) << what;
-        if (thinsOut) {
-            EXPECT_LT(opacity, kOpaque / 3) << what;
-        } else {
-            EXPECT_EQ(opacity, kOpaque) << what;
-        }
+        EXPECT_EQ(opacity, kOpaque) << what;
     }
 }
 
