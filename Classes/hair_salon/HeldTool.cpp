@@ -97,12 +97,21 @@ void HeldTool::hold(HairTool tool, Vec2 point, Color dye) {
 
 void HeldTool::holdFromOutside(Vec2 tip) {
     const Vec2 outwards = tool_->position() - kFaceMiddle;
+    const Vec2 handle = tool_->size() / 2 - tip;
+    if (std::abs(handle.x) >= std::abs(handle.y)) {
+        // A tool held across, as the comb and the scissors are, stays level, its handle on the
+        // side of her face that it works on: turned, its blades or teeth pointed into her face.
+        if (handle.x * outwards.x < 0) {
+            tool_->setFlippedX(true);
+            tool_->setAnchor({1 - tool_->anchor().x, tool_->anchor().y});
+        }
+        return;
+    }
     if (std::hypot(outwards.x, outwards.y) < kSteadyAim) {
         return;
     }
     // Rotations run clockwise: the handle, from the tip to the middle of the picture, is turned
     // until it runs the way out from her face.
-    const Vec2 handle = tool_->size() / 2 - tip;
     const float degrees =
         (std::atan2(handle.y, handle.x) - std::atan2(outwards.y, outwards.x)) * kDegreesPerRadian;
     tool_->setRotation(degrees);

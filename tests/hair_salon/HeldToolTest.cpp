@@ -53,25 +53,30 @@ bool isAboveTheHair(const Session& game) {
 }
 
 TEST_F(ToolInHand, EachToolWorksWhereItIsDrawnAboveTheHairAndGoesWhenTheFingerLifts) {
+    /// How it is held, so that it hides as little of her face as it can: level across it, its
+    /// handle on the side of her face that it works on; turned, its handle away from her face; or
+    /// upright, as a bottle is.
+    enum class Held { Across, Turned, Upright };
     struct Case {
         const char* icon;
         const char* view;
         Vec2 finger; ///< In the layer.
+        Held holding;
     };
     // The straightener follows the curler, so that it has curls to undo.
     const Case cases[] = {
-        {"HV_Panel_Comb.png", "HV_Hand_Comb.png", {330, 740}},
-        {"HV_Panel_Scissor.png", "HV_Hand_Scissor.png", {300, 760}},
-        {"HV_Panel_Trimmer.png", "HV_Hand_Trimmer.png", {470, 720}},
+        {"HV_Panel_Comb.png", "HV_Hand_Comb.png", {330, 740}, Held::Across},
+        {"HV_Panel_Scissor.png", "HV_Hand_Scissor.png", {300, 760}, Held::Across},
+        {"HV_Panel_Trimmer.png", "HV_Hand_Trimmer.png", {470, 720}, Held::Turned},
         // Away from the trimmer's stubble, which the razor looks for a little nearer the middle
         // of the screen.
-        {"HV_ToolRazor.png", "HV_Hand_Razor.png", {240, 600}},
-        {"HV_Panel_Curlytool.png", "HV_Hand_Curlytool.png", {250, 760}},
-        {"HV_Panel_Straightner.png", "HV_Hand_Straightner.png", {250, 760}},
-        {"HV_Panel_SoftCurly.png", "HV_Hand_SoftCurly.png", {540, 700}},
-        {"HV_Color_Bottle_Part2.png", "HV_Hand_Color_Bottle_Part1.png", {380, 780}},
+        {"HV_ToolRazor.png", "HV_Hand_Razor.png", {240, 600}, Held::Turned},
+        {"HV_Panel_Curlytool.png", "HV_Hand_Curlytool.png", {250, 760}, Held::Turned},
+        {"HV_Panel_Straightner.png", "HV_Hand_Straightner.png", {250, 760}, Held::Turned},
+        {"HV_Panel_SoftCurly.png", "HV_Hand_SoftCurly.png", {540, 700}, Held::Turned},
+        {"HV_Color_Bottle_Part2.png", "HV_Hand_Color_Bottle_Part1.png", {380, 780}, Held::Upright},
     };
-    for (const auto& [icon, view, finger] : cases) {
+    for (const auto& [icon, view, finger, holding] : cases) {
         pick(icon);
         game->wait(0.5);
         std::map<const HairStrand*, Look> before;
@@ -87,12 +92,17 @@ TEST_F(ToolInHand, EachToolWorksWhereItIsDrawnAboveTheHairAndGoesWhenTheFingerLi
         EXPECT_EQ(inHand.front().picture, view);
         EXPECT_TRUE(isAboveTheHair(*game)) << icon;
         const Vec2 tip = inHand.front().at;
-        // Held from outside her face, so that it hides as little of her as it can; the bottle
-        // stays upright.
         const Vec2 face = onScreen({384, 600});
-        if (std::string_view(view) != "HV_Hand_Color_Bottle_Part1.png") {
-            EXPECT_GT(distance(inHand.front().box.centre(), face), distance(tip, face) + 20)
-                << icon << " is held from outside";
+        const SpriteView& tool = inHand.front();
+        if (holding == Held::Across) {
+            EXPECT_EQ(tool.rotation, 0) << icon;
+            EXPECT_GT((tool.box.centre().x - tip.x) * (tip.x - face.x), 0)
+                << icon << " has its handle on the side it works on";
+        } else if (holding == Held::Turned) {
+            EXPECT_GT(distance(tool.box.centre(), face), distance(tip, face) + 20)
+                << icon << " has its handle away from her face";
+        } else {
+            EXPECT_EQ(tool.rotation, 0) << icon;
         }
         long changed = 0;
         for (const HairStrand* strand : hair().all()) {
