@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace velvetine {
 namespace {
@@ -42,13 +43,23 @@ void corner() {
 }
 )";
 
+// What both of their shaders take from the picture: its shade, as far as its grey of kTone, and
+// how far it lifts above that.
+constexpr std::string_view kShadeAndLift = R"(
+const float kTone = 0.70;
+vec2 shadeAndLift(vec4 texel) {
+    return vec2(min(texel.g * (1.0 / kTone), texel.a),
+                max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone)));
+}
+)";
+
 constexpr std::string_view kGlossShader = R"(
 varying vec4 v_light;
-const float kTone = 0.70;
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
-    float shade = min(texel.g * (1.0 / kTone), texel.a);
-    float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
+    vec2 own = shadeAndLift(texel);
+    float shade = own.x;
+    float lift = own.y;
     float reach = dot(v_light.xy, v_light.xy);
     // Humps between 0.66 and 1.52 and between 1.62 and 2.72, peaking at about 0.9 and 2.4, the
     // outer held a little above the inner: brighter, it lay across blown hair as a pale arc.
@@ -69,16 +80,19 @@ void main() {
 // The locks behind her head lie in its shade, out of the ring of light: only their own light and
 // shade show, which also spares every pixel of them the ring's sums.
 constexpr std::string_view kShadedShader = R"(
-const float kTone = 0.70;
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
-    float shade = min(texel.g * (1.0 / kTone), texel.a);
-    float lift = max(texel.g - kTone * texel.a, 0.0) * (1.0 / (1.0 - kTone));
-    vec3 lit = v_color.rgb * (shade + 0.55 * lift) + (0.45 * lift * lift) * v_color.a;
+    vec2 own = shadeAndLift(texel);
+    vec3 lit = v_color.rgb * (own.x + 0.55 * own.y) + (0.45 * own.y * own.y) * v_color.a;
     float alpha = texel.a * v_color.a;
     gl_FragColor = vec4(min(lit, alpha), alpha);
 }
 )";
+
+/// A shader of theirs, after what they share.
+std::string withShadeAndLift(std::string_view shader) {
+    return std::string(kShadeAndLift).append(shader);
+}
 
 /// The middle of the ring of light on her head and its radii, in the salon's space.
 constexpr Vec2 kRingCentre = layout(392, 620);
@@ -141,14 +155,15 @@ const Material* GlossySprite::glossMaterial() {
 
 GlossySprite::GlossySprite(PicturePtr picture) : Sprite(std::move(picture)) {
     // The program of the renderer that draws it now.
-    gloss().program = &renderer().program("gloss_program", kGlossShader, kGlossCorner);
+    static const std::string shader = withShadeAndLift(kGlossShader);
+    gloss().program = &renderer().program("gloss_program", shader, kGlossCorner);
     setMaterial(&gloss());
 }
 
 void GlossySprite::liesInHerShade() {
-    shaded().program = &renderer().program("shaded_gloss_program", kShadedShader, {});
-    material_ = &shaded();
-    setMaterial(material_);
+    static const std::string shader = withShadeAndLift(kShadedShader);
+    shaded().program = &renderer().program("shaded_gloss_program", shader);
+    setMaterial(&shaded());
 }
 
 void GlossySprite::drawOnlyTheInkOf(const Image& image) {
@@ -217,7 +232,7 @@ QuadStyle GlossySprite::glossStyle() const {
         lastTint_ = tint();
         lastBody_ = bodyOf(lastTint_);
     }
-    return {.tint = lastBody_, .opacity = opacity(), .material = material_};
+    return {.tint = lastBody_, .opacity = opacity(), .material = material()};
 }
 
 void GlossySprite::draw(Batcher& batcher, const Transform& transform) const {

@@ -52,7 +52,6 @@ private:
     /// The same blocks cut from the loaded picture, placed as in the whole.
     mutable std::vector<Picture> pieces_;
     bool marksHerHead_ = false;
-    const Material* material_ = glossMaterial();
 };
 
 /// For a passing sprite, a sparkle or a clipping: fades it out and then removes it.

@@ -481,7 +481,7 @@ void LockShape::place(const Picture& picture, float rootRow, const Placement& pl
     const float lean = cut ? mostLean * (side + std::copysign(1.0f, side)) / 2 : 0.0f;
     const float turn = (placement.rotation + lean) / kDegreesPerRadian;
     heading_ = {std::sin(turn), std::cos(turn)};
-    // Blown up or out, it narrows along its tip into a soft point.
+    // Blown up or out, it narrows along its tip into a drawn point.
     const float blownNarrowing = std::lerp(1.0f, kNarrowestBlownEnd, blownOut());
     if (!cut && !placement.stubble && endNarrowing_ >= 1 && blownNarrowing < 1) {
         endNarrowing_ = blownNarrowing;
